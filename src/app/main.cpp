@@ -1,0 +1,6 @@
+#include "platform/system/Log.h"
+
+int main() {
+    Tarvo::Log::Write("tarvo: engine not built yet");
+    return 0;
+}
