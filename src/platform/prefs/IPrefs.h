@@ -1,0 +1,28 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+namespace Tarvo {
+
+// The key-value preference store: ints, floats and strings, one type per key. Reading a key with another
+// type than it was stored with gives the default, as does a missing key.
+class IPrefs {
+public:
+    virtual ~IPrefs() = default;
+    virtual int GetInt(std::string_view key, int defaultValue = 0) = 0;
+    virtual float GetFloat(std::string_view key, float defaultValue = 0.0f) = 0;
+    virtual std::string GetString(std::string_view key, std::string_view defaultValue = "") = 0;
+    // Every set is committed before it returns.
+    virtual void SetInt(std::string_view key, int value) = 0;
+    virtual void SetFloat(std::string_view key, float value) = 0;
+    virtual void SetString(std::string_view key, std::string_view value) = 0;
+    virtual bool HasKey(std::string_view key) = 0;
+    virtual void DeleteKey(std::string_view key) = 0;
+    virtual void DeleteAll() = 0;
+};
+
+// The store the game uses. Until one is set, an in-memory store serves (tests and the headless mode).
+IPrefs& Prefs();
+void SetPrefs(IPrefs* prefs);  // nullptr restores the in-memory store
+
+}  // namespace Tarvo
