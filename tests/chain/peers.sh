@@ -8,6 +8,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 gateway=$(cd "$here/../../tools/devgateway" && pwd)
 dir="$2/chain"
 
+# Running and not yet a zombie (an exited child may wait a while to be reaped).
+alive() { [ -r "/proc/$1/status" ] && ! grep -q '^State:.*zombie' "/proc/$1/status" 2>/dev/null; }
+
 stop_one() {
   local pidfile="$dir/$1.pid" pid
   [ -f "$pidfile" ] || return 0
@@ -15,7 +18,7 @@ stop_one() {
   # only a process that is still the one we started (PIDs get reused)
   if grep -qa "$1.js" "/proc/$pid/cmdline" 2>/dev/null; then
     kill -TERM "$pid" 2>/dev/null || true
-    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    for _ in $(seq 50); do alive "$pid" || break; sleep 0.1; done
     kill -KILL "$pid" 2>/dev/null || true
   fi
   rm -f "$pidfile"
@@ -25,7 +28,7 @@ wait_for_port() {
   local name=$1
   for _ in $(seq 600); do
     [ -s "$dir/$name.port" ] && return 0
-    if ! kill -0 "$(cat "$dir/$name.pid")" 2>/dev/null; then
+    if ! alive "$(cat "$dir/$name.pid")"; then
       echo "peers: $name exited before serving; its log:"; cat "$dir/$name.log"; return 1
     fi
     sleep 0.1

@@ -31,12 +31,9 @@ async function main() {
   writePortFile(option("port-file"), port);
   console.log(`chain ${chainId} listening on http://${host}:${port}`);
 
-  const stop = async () => {
-    await server.close();
-    process.exit(0);
-  };
-  process.on("SIGTERM", stop);
-  process.on("SIGINT", stop);
+  // The chain lives in memory only and is thrown away.
+  process.on("SIGTERM", () => process.exit(0));
+  process.on("SIGINT", () => process.exit(0));
 }
 
 main().catch((e) => {

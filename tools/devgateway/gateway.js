@@ -154,7 +154,11 @@ function serve(provider) {
 async function main() {
   const nodeUrl = option("node");
   if (!nodeUrl) throw new Error("--node URL is required");
-  const provider = new ethers.JsonRpcProvider(nodeUrl, undefined, { staticNetwork: true, batchMaxCount: 1 });
+  const provider = new ethers.JsonRpcProvider(nodeUrl, undefined, {
+    staticNetwork: true,
+    batchMaxCount: 1,
+    cacheTimeout: -1, // every answer fresh from the node: a balance read right after a transfer must see it
+  });
   const host = option("host", "127.0.0.1");
   const server = serve(provider);
   server.listen(Number(option("port", "0")), host, () => {
@@ -162,9 +166,9 @@ async function main() {
     writePortFile(option("port-file"), port);
     log(`gateway on http://${host}:${port}/evm over ${nodeUrl}`);
   });
-  const stop = () => server.close(() => process.exit(0));
-  process.on("SIGTERM", stop);
-  process.on("SIGINT", stop);
+  // Nothing is kept between requests, so there is nothing to finish first.
+  process.on("SIGTERM", () => process.exit(0));
+  process.on("SIGINT", () => process.exit(0));
 }
 
 main().catch((e) => {
