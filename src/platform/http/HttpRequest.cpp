@@ -1,5 +1,7 @@
 #include "platform/http/HttpRequest.h"
 
+#include <utility>
+
 namespace Tarvo {
 
 HttpRequest HttpRequest::Get(std::string url) {
