@@ -1,7 +1,11 @@
 #include "platform/crypto/BigInteger.h"
 
+#include "platform/crypto/Hex.h"
+
 #include <algorithm>
+#include <iterator>
 #include <stdexcept>
+#include <vector>
 
 namespace Tarvo {
 
@@ -18,11 +22,9 @@ BigInteger ParseDecimalBigInteger(std::string_view text) {
 
 std::string MinimalBytesHex(const BigInteger& value) {
     if (value < 0) throw std::invalid_argument("negative value has no byte form");
-    std::string hex = value.str(0, std::ios_base::hex);
-    std::transform(hex.begin(), hex.end(), hex.begin(),
-                   [](char c) { return static_cast<char>(std::tolower(c)); });
-    if (hex.size() % 2 != 0) hex.insert(hex.begin(), '0');
-    return hex;
+    std::vector<std::uint8_t> bytes;
+    boost::multiprecision::export_bits(value, std::back_inserter(bytes), 8);  // most significant first
+    return ToHex(bytes);
 }
 
 }  // namespace Tarvo

@@ -94,19 +94,21 @@ TEST_F(EVMTest, ABadOrMissingReplyFailsTheTaskWithAMessage) {
     EVM::timeoutMs = 300;
     EVM::maxReplyBytes = 1000;
     struct Case {
-        FakeHttpServer::Reply reply;
+        int status;
+        std::string body;
+        bool silent;
         std::string error;
     };
     const Case cases[] = {
-        {{200, "<html>busy</html>"}, "not JSON"},
-        {{500, ""}, "not JSON"},
-        {{200, R"(["response"])"}, "not a JSON object"},
-        {{200, R"({"response":{"a":1}})"}, "not text"},
-        {{200, "{\"response\":\"" + std::string(2000, '1') + "\"}"}, "larger than 1000 bytes"},
-        {{200, "", true}, "timed out"},
+        {200, "<html>busy</html>", false, "not JSON"},
+        {500, "", false, "not JSON"},
+        {200, R"(["response"])", false, "not a JSON object"},
+        {200, R"({"response":{"a":1}})", false, "not text"},
+        {200, "{\"response\":\"" + std::string(2000, '1') + "\"}", false, "larger than 1000 bytes"},
+        {200, "", true, "timed out"},
     };
     for (const auto& c : cases) {
-        server.Enqueue(c.reply);
+        server.Enqueue({c.status, c.body, c.silent});
         auto task = Finish(EVM::ChainId("c", "n"));
         ASSERT_TRUE(task.Failed()) << c.error;
         EXPECT_NE(task.Error().find(c.error), std::string::npos) << task.Error();
