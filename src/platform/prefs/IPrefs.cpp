@@ -1,18 +1,16 @@
 #include "platform/prefs/IPrefs.h"
 
 #include "platform/prefs/MemoryPrefs.h"
+#include "platform/system/Replaceable.h"
 
 namespace Tarvo {
 
 namespace {
-IPrefs* current = nullptr;
+Replaceable<IPrefs, MemoryPrefs> store;
 }
 
-IPrefs& Prefs() {
-    static MemoryPrefs memory;
-    return current ? *current : memory;
-}
+IPrefs& Prefs() { return store.Get(); }
 
-void SetPrefs(IPrefs* prefs) { current = prefs; }
+void SetPrefs(IPrefs* prefs) { store.Set(prefs); }
 
 }  // namespace Tarvo

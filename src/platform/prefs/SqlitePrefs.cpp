@@ -19,6 +19,9 @@ namespace {
 
 // The layout this code reads and writes; a file with another user_version is not ours.
 constexpr int LayoutVersion = 1;
+constexpr const char* CreateLayout =
+    "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value) WITHOUT ROWID; PRAGMA user_version=1; COMMIT";
 
 // The type column. Floats are stored as their 32 bits in an integer, so every float (NaN payloads and
 // -0 included) comes back bit for bit; SQLite's REAL would turn NaN into NULL.
@@ -126,9 +129,7 @@ struct SqlitePrefs::Impl {
         if (Outcome o = QueryText("SELECT count(*) FROM sqlite_schema", objects); o != Outcome::Ok) return o;
         if (Outcome o = QueryText("PRAGMA user_version", version); o != Outcome::Ok) return o;
         if (objects == "0") {
-            Outcome o = Exec(
-                "BEGIN; CREATE TABLE prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value) "
-                "WITHOUT ROWID; PRAGMA user_version=1; COMMIT");
+            Outcome o = Exec(CreateLayout);
             if (o != Outcome::Ok) return o;
         } else if (version != std::to_string(LayoutVersion)) {
             problem = "unexpected layout (version " + version + ")";
@@ -154,7 +155,7 @@ struct SqlitePrefs::Impl {
                                         static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
             int type = sqlite3_column_int(st, 1);
             int storage = sqlite3_column_type(st, 2);
-            sqlite3_int64 n = sqlite3_column_int64(st, 2);
+            sqlite3_int64 n = storage == SQLITE_INTEGER ? sqlite3_column_int64(st, 2) : -1;
             if (type == IntType && storage == SQLITE_INTEGER && n >= INT_MIN && n <= INT_MAX) {
                 values.Set(key, static_cast<int>(n));
             } else if (type == FloatType && storage == SQLITE_INTEGER && n >= 0 && n <= UINT32_MAX) {
@@ -196,12 +197,12 @@ struct SqlitePrefs::Impl {
         return true;
     }
 
-    void Write(std::string_view key, const char* what, auto bindValue) {
+    void Write(std::string_view key, auto bindValue) {
         if (!db) return;
         sqlite3_reset(upsert);
         sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
         bindValue(upsert);
-        Finish(upsert, key, what);
+        Finish(upsert, key, "save");
     }
 
     void Finish(sqlite3_stmt* st, std::string_view key, const char* what) {
@@ -266,7 +267,7 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaul
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
     impl_->values.SetInt(key, value);
-    impl_->Write(key, "save", [&](sqlite3_stmt* st) {
+    impl_->Write(key, [&](sqlite3_stmt* st) {
         sqlite3_bind_int(st, 2, IntType);
         sqlite3_bind_int(st, 3, value);
     });
@@ -274,7 +275,7 @@ void SqlitePrefs::SetInt(std::string_view key, int value) {
 
 void SqlitePrefs::SetFloat(std::string_view key, float value) {
     impl_->values.SetFloat(key, value);
-    impl_->Write(key, "save", [&](sqlite3_stmt* st) {
+    impl_->Write(key, [&](sqlite3_stmt* st) {
         sqlite3_bind_int(st, 2, FloatType);
         sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(value));
     });
@@ -282,7 +283,7 @@ void SqlitePrefs::SetFloat(std::string_view key, float value) {
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
     impl_->values.SetString(key, value);
-    impl_->Write(key, "save", [&](sqlite3_stmt* st) {
+    impl_->Write(key, [&](sqlite3_stmt* st) {
         sqlite3_bind_int(st, 2, StringType);
         sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
     });

@@ -2,6 +2,8 @@
 
 #include <time.h>
 
+#include "platform/system/Replaceable.h"
+
 namespace Tarvo {
 
 DateTime SystemWallClock::Now() const {
@@ -16,14 +18,11 @@ DateTime SystemWallClock::Now() const {
 }
 
 namespace {
-IWallClock* current = nullptr;
+Replaceable<IWallClock, SystemWallClock> wallClock;
 }
 
-IWallClock& WallClock() {
-    static SystemWallClock system;
-    return current ? *current : system;
-}
+IWallClock& WallClock() { return wallClock.Get(); }
 
-void SetWallClock(IWallClock* clock) { current = clock; }
+void SetWallClock(IWallClock* replacement) { wallClock.Set(replacement); }
 
 }  // namespace Tarvo

@@ -192,6 +192,25 @@ TEST(SqlitePrefs, UnusablePathKeepsValuesForTheRunWithoutTouchingIt) {
     EXPECT_TRUE(fs::is_directory(dir.File("prefs.db")));
 }
 
+TEST(SqlitePrefs, RowsThatDoNotFitTheirTypeReadAsMissing) {
+    ScratchDir dir;
+    const std::string path = dir.File("prefs.db");
+    { SqlitePrefs create(path); }
+    RunSql(path,
+           "INSERT INTO prefs VALUES('text as int', 0, 'x'), ('real as float', 1, 1.5), ('odd type', 7, 1), "
+           "('too big', 0, 4294967296), ('fine', 0, 5);");
+    LogCapture log;
+    SqlitePrefs p(path);
+    EXPECT_TRUE(log.Contains("skipped 4 unreadable entries")) << log.All();
+    EXPECT_FALSE(p.HasKey("text as int"));
+    EXPECT_EQ(p.GetInt("text as int", 9), 9);
+    EXPECT_EQ(p.GetFloat("real as float", 2.0f), 2.0f);
+    EXPECT_EQ(p.GetInt("too big", 3), 3);
+    EXPECT_EQ(p.GetInt("fine"), 5);
+    p.SetInt("text as int", 1);
+    EXPECT_EQ(SqlitePrefs(path).GetInt("text as int"), 1);
+}
+
 TEST(SqlitePrefs, WriteErrorsAreLoggedNotThrown) {
     ScratchDir dir;
     const std::string path = dir.File("prefs.db");
