@@ -225,7 +225,13 @@ GameObject* ObjectBuilder::Copy(const GameObject& original, Transform* parent) {
             if (!p) break;
             std::size_t i = 0;
             while (p->children()[i].get() != g) ++i;
-            path = "#" + std::to_string(i) + (path.empty() ? "" : "/" + path);
+            std::string step = "#";
+            step += std::to_string(i);
+            if (!path.empty()) {
+                step += '/';
+                step += path;
+            }
+            path = std::move(step);
         }
         return {};
     };
