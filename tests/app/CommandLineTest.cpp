@@ -7,15 +7,15 @@
 namespace Tarvo {
 namespace {
 
-struct Run {
+struct ProgramRun {
     int exitCode;
     std::string output;
 };
 
-Run Tarvo(const std::string& args) {
+ProgramRun RunTarvo(const std::string& args) {
     std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u TARVO_PREFS " + std::string(TARVO_BINARY) + " " +
                       args + " 2>&1";
-    Run r{-1, ""};
+    ProgramRun r{-1, ""};
     FILE* p = popen(cmd.c_str(), "r");
     if (!p) return r;
     char buf[512];
@@ -41,7 +41,7 @@ TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {
         {"--headless --frames 2 --scene no_such_scene", 1, "scenes/no_such_scene.json: not found"},
     };
     for (const auto& c : cases) {
-        Run r = Tarvo(c.args);
+        ProgramRun r = RunTarvo(c.args);
         EXPECT_EQ(r.exitCode, c.exitCode) << c.args << "\n" << r.output;
         EXPECT_NE(r.output.find(c.says), std::string::npos) << c.args << "\n" << r.output;
     }
