@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "platform/engine/Core.h"
@@ -28,15 +29,9 @@ public:
     void RunFrames(int n) { engine_.Run(n); }
     // Frames until game time has moved on by `seconds` (at least one frame).
     void RunFor(float seconds);
-    // Frames until `done` holds or `maxFrames` ran; whether it held.
-    template <class F>
-    bool RunUntil(F done, int maxFrames = 10000) {
-        for (int i = 0; i < maxFrames; ++i) {
-            if (done()) return true;
-            engine_.Step();
-        }
-        return done();
-    }
+    // Frames until `done` holds or `timeoutSeconds` of real time pass (work on other threads needs real
+    // time); whether it held. Waits a little between frames so a worker can get on.
+    bool RunUntil(const std::function<bool()>& done, double timeoutSeconds = 10);
 
 private:
     Engine engine_;

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 
 #include "platform/engine/HeadlessGame.h"
@@ -32,7 +33,7 @@ TEST(Tasks, ContinuationResumesOnTheMainThreadInTheFrameLoop) {
     HeadlessGame game;
     auto task = Doubled(21);
     EXPECT_FALSE(task.IsDone());
-    ASSERT_TRUE(game.RunUntil([&] { return task.IsDone(); }, 5000));
+    ASSERT_TRUE(game.RunUntil([&] { return task.IsDone(); }));
     EXPECT_TRUE(task.Succeeded());
     EXPECT_EQ(task.Result(), 42);
 }
@@ -67,14 +68,14 @@ TEST(Tasks, SourceCompletesByHandAndThenSeesTheResult) {
 
 TEST(Tasks, ADroppedTaskStillFinishesSafely) {
     HeadlessGame game;
-    bool ran = false;
+    std::atomic<bool> ran{false};
     {
         auto t = RunOnWorker([&] {
             ran = true;
             return 1;
         });
     }
-    game.RunUntil([&] { return ran; }, 5000);
+    game.RunUntil([&] { return ran.load(); });
     game.RunFrames(2);
     EXPECT_TRUE(ran);
 }
