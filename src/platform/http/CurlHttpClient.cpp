@@ -5,6 +5,8 @@
 #include <memory>
 #include <mutex>
 
+#include "platform/system/Replaceable.h"
+
 namespace Tarvo {
 namespace {
 
@@ -77,14 +79,10 @@ HttpResponse CurlHttpClient::Send(const HttpRequest& request) {
 }
 
 namespace {
-IHttpClient* current = nullptr;
+Replaceable<IHttpClient, CurlHttpClient> client;
 }
 
-IHttpClient& HttpClient() {
-    static CurlHttpClient curl;
-    return current ? *current : curl;
-}
-
-void SetHttpClient(IHttpClient* client) { current = client; }
+IHttpClient& HttpClient() { return client.Get(); }
+void SetHttpClient(IHttpClient* replacement) { client.Set(replacement); }
 
 }  // namespace Tarvo
