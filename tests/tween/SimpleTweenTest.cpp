@@ -141,9 +141,9 @@ TEST_F(Tweens, TweenOfADestroyedObjectIsDroppedSilently) {
     auto& go = game.CreateObject("doomed");
     auto& t = Recorded(0, 10, 1, &go);
     game.RunFrames(1);
-    Destroy(go);
+    Destroy(go);  // the object lives to the end of the next frame
     game.RunFrames(4);
-    EXPECT_EQ(values, (std::vector<float>{2.5f}));
+    EXPECT_EQ(values, (std::vector<float>{2.5f, 5}));
     EXPECT_EQ(completed, 0);
     EXPECT_TRUE(t.IsFree);
 }
