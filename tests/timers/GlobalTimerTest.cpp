@@ -88,16 +88,23 @@ TEST_F(Timers, ADayTimerReopenedAfter25HoursEndsOnTheFirstUpdate) {
     ASSERT_TRUE(r.end);
     EXPECT_EQ(r.end->first, 86400);
     EXPECT_EQ(r.end->second, 90000);
-    EXPECT_EQ(r.rest, std::vector<double>{0});
+    EXPECT_TRUE(r.passed.empty());  // loading counts as the last tick
     EXPECT_TRUE(t.IsTimePassed());
     EXPECT_FALSE(GlobalTimer::Exist("dailyrewardmodern"));
+    clock.Advance(TimeSpan::FromSeconds(5));
     t.Update();
     EXPECT_EQ(r.ends, 1);
+    EXPECT_TRUE(r.passed.empty());
+}
 
+TEST_F(Timers, BreakdownsStopAtTheEnd) {
+    GlobalTimer t("short", 0, 0, 0, 30);
+    clock.Advance(TimeSpan::FromSeconds(45));
+    t.Update();
     int d, h, m;
     float s;
-    t.PassedTime(d, h, m, s);  // elapsed stops at the period's length
-    EXPECT_EQ(d * 86400 + h * 3600 + m * 60 + s, 86400);
+    t.PassedTime(d, h, m, s);  // elapsed goes no further than the period
+    EXPECT_EQ(s, 30);
     t.RestTime(d, h, m, s);
     EXPECT_EQ(d + h + m + s, 0);
 }
@@ -106,10 +113,10 @@ TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
     GlobalTimer t("deal", 0, 1, 0, 0);
     Recorder r(t);
     t.Update();
-    EXPECT_TRUE(r.passed.empty());  // less than a second since the start
-    clock.Advance(TimeSpan::FromSeconds(90.6));
+    EXPECT_TRUE(r.passed.empty());         // less than a second since the start
+    clock.Advance(TimeSpan(906'000'000));  // 90.6 s
     t.Update();
-    clock.Advance(TimeSpan::FromSeconds(0.5));
+    clock.Advance(TimeSpan(5'000'000));
     t.Update();
     ASSERT_EQ(r.passed.size(), 1u);
     EXPECT_NEAR(r.passed[0], 90.6, 1e-9);
@@ -126,11 +133,11 @@ TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
               (std::vector<float>{0, 0, 58, 29}));  // 29.4 s
 
     // Half a second rounds to even: 0.5 s counts nothing, 0.501 s counts one.
-    clock.Advance(TimeSpan::FromSeconds(0.4));  // elapsed 91.5 s
+    clock.Advance(TimeSpan(4'000'000));  // elapsed 91.5 s
     t.Update();
     t.PassedTime(d, h, m, s);
     EXPECT_EQ(s, 31);
-    clock.Advance(TimeSpan::FromSeconds(1.001));  // elapsed 92.501 s
+    clock.Advance(TimeSpan(10'010'000));  // elapsed 92.501 s
     t.Update();
     t.PassedTime(d, h, m, s);
     EXPECT_EQ(s, 33);
