@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 
+#include "platform/engine/Fields.h"
 #include "platform/system/DateTime.h"
 
 namespace Tarvo {
@@ -12,6 +13,11 @@ public:
     int hours = 3;
     int minutes = 0;
     int seconds = 0;
+
+    static void Fields(FieldList<TimeSpanHolder>& f) {
+        f("days", &TimeSpanHolder::days)("hours", &TimeSpanHolder::hours)(
+            "minutes", &TimeSpanHolder::minutes)("seconds", &TimeSpanHolder::seconds);
+    }
 
     TimeSpan GetTimeSpan() const {
         const std::int64_t total =
