@@ -7,7 +7,8 @@ namespace Tarvo {
 void PayLine::Fields(FieldList<PayLine>& f) {
     f("line", &PayLine::line)("pay", &PayLine::pay)("freeSpins", &PayLine::freeSpins)(
         "showEvent", &PayLine::showEvent)("payMult", &PayLine::payMult)(
-        "freeSpinsMult", &PayLine::freeSpinsMult)("useWildInFirstPosition", &PayLine::useWildInFirstPosition);
+        "freeSpinsMult", &PayLine::freeSpinsMult)("useWildInFirstPosition", &PayLine::useWildInFirstPosition)(
+        "LineEvent", &PayLine::LineEvent);
 }
 
 PayLine::PayLine(const PayLine& pLine) {

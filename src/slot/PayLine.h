@@ -2,8 +2,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/engine/Event.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/SceneEvent.h"
 
 namespace Tarvo {
 
@@ -19,7 +19,7 @@ public:
     bool showEvent = false;  // stored with the row; the game does not read it
     // Raised when a pay line wins with this row. Copies of a row share it, so a wild variant raises the
     // same event as the designer's row.
-    std::shared_ptr<Event<>> LineEvent = std::make_shared<Event<>>();
+    SceneEvent LineEvent;
     int payMult = 1;
     int freeSpinsMult = 1;
     bool useWildInFirstPosition = false;  // working copy of the slot controller's setting

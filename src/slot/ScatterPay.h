@@ -1,8 +1,8 @@
 #pragma once
 #include <memory>
 
-#include "platform/engine/Event.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/SceneEvent.h"
 
 namespace Tarvo {
 
@@ -14,12 +14,12 @@ public:
     int freeSpins = 0;
     int payMult = 1;
     int freeSpinsMult = 1;
-    std::shared_ptr<Event<>> WinEvent = std::make_shared<Event<>>();  // raised after the win is paid
+    SceneEvent WinEvent;  // raised after the win is paid
 
     static void Fields(FieldList<ScatterPay>& f) {
         f("scattersCount", &ScatterPay::scattersCount)("pay", &ScatterPay::pay)(
-            "freeSpins", &ScatterPay::freeSpins)("payMult", &ScatterPay::payMult)("freeSpinsMult",
-                                                                                  &ScatterPay::freeSpinsMult);
+            "freeSpins", &ScatterPay::freeSpins)("payMult", &ScatterPay::payMult)(
+            "freeSpinsMult", &ScatterPay::freeSpinsMult)("WinEvent", &ScatterPay::WinEvent);
     }
 };
 

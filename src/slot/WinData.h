@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/engine/Event.h"
 #include "platform/engine/Ref.h"
+#include "platform/engine/SceneEvent.h"
 
 namespace Tarvo {
 
@@ -15,7 +15,7 @@ class SlotSymbol;
 class WinData {
 public:
     WinData(std::vector<Ref<SlotSymbol>> symbols, int freeSpins, int pay, int payMult, int freeSpinsMult,
-            std::shared_ptr<Event<>> lineEvent)
+            SceneEvent lineEvent)
         : symbols_(std::move(symbols)),
           freeSpins_(freeSpins),
           pay_(pay),
@@ -29,7 +29,7 @@ public:
     int PayMult() const { return payMult_; }
     int FreeSpinsMult() const { return freeSpinsMult_; }
     // The matched row's event; may be empty.
-    const std::shared_ptr<Event<>>& WinEvent() const { return winEvent_; }
+    const SceneEvent& WinEvent() const { return winEvent_; }
 
     std::string ToString() const {
         return "Pay: " + std::to_string(pay_) + " ; FreeSpin: " + std::to_string(freeSpins_) +
@@ -43,7 +43,7 @@ private:
     int pay_;
     int payMult_;
     int freeSpinsMult_;
-    std::shared_ptr<Event<>> winEvent_;
+    SceneEvent winEvent_;
 };
 
 }  // namespace Tarvo

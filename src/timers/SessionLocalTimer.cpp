@@ -22,7 +22,8 @@ std::string Parts(const char* what, int d, int h, int m, float s) {
 void SessionLocalTimer::Fields(FieldList<SessionLocalTimer>& f) {
     f("seconds", &SessionLocalTimer::seconds)("autoRestart", &SessionLocalTimer::autoRestart)(
         "autoStart", &SessionLocalTimer::autoStart)("dontDestroy", &SessionLocalTimer::dontDestroy)(
-        "singleTon", &SessionLocalTimer::singleTon)("debugTime", &SessionLocalTimer::debugTime);
+        "singleTon", &SessionLocalTimer::singleTon)("debugTime", &SessionLocalTimer::debugTime)(
+        "TimePassedEvent", &SessionLocalTimer::TimePassedEvent);
 }
 
 SessionLocalTimer* SessionLocalTimer::Instance() { return Singleton<SessionLocalTimer>::Instance(); }
@@ -67,7 +68,7 @@ void SessionLocalTimer::Update() {
 void SessionLocalTimer::TimePassedHandler() {
     if (debugTime) Log::Write("Time full passed");
     if (autoRestart) sT->Restart();
-    TimePassedEvent.Raise();
+    TimePassedEvent.Invoke();
 }
 
 void SessionLocalTimer::StartTimer() {

@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/SceneEvent.h"
 #include "timers/SessionTimer.h"
 
 namespace Tarvo {
@@ -32,7 +33,7 @@ public:
     Event<float> TickRestFullSecondsEvent;
     Event<int, int, int, float> TickPassedDaysHourMinSecEvent;
     Event<int, int, int, float> TickRestDaysHourMinSecEvent;
-    Event<> TimePassedEvent;
+    SceneEvent TimePassedEvent;  // designer-bound
 
     void Awake() override;
     void Start() override;

@@ -39,7 +39,7 @@ TEST(PayLine, CopyHasItsOwnLineAndSharesTheEvent) {
     source.showEvent = true;
     source.useWildInFirstPosition = true;
     int raised = 0;
-    auto sub = source.LineEvent->Subscribe([&] { ++raised; });
+    auto sub = source.LineEvent.AddListener([&] { ++raised; });
 
     PayLine copy(source);
     copy.line[0] = 9;
@@ -48,7 +48,7 @@ TEST(PayLine, CopyHasItsOwnLineAndSharesTheEvent) {
               std::tuple(50, 3, 2, 3));
     EXPECT_FALSE(copy.showEvent);
     EXPECT_FALSE(copy.useWildInFirstPosition);
-    copy.LineEvent->Raise();
+    copy.LineEvent.Invoke();
     EXPECT_EQ(raised, 1);
 
     PayLine lineless;

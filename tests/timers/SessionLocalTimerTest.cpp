@@ -18,7 +18,7 @@ TEST(SessionLocalTimer, CountsGameTimeLogsAndRestartsWhenItPasses) {
     game.world().EndBatch();
     int passed = 0;
     std::vector<float> ticks;
-    auto a = t.TimePassedEvent.Subscribe([&] { ++passed; });
+    auto a = t.TimePassedEvent.AddListener([&] { ++passed; });
     auto b = t.TickPassedFullSecondsEvent.Subscribe([&](float s) { ticks.push_back(s); });
     game.RunFrames(1);
     ASSERT_TRUE(t.sT);

@@ -16,6 +16,11 @@ class FieldContext;
 //     TARVO_COMPONENT(SlotPlayer)
 class ComponentRegistry {
 public:
+    // A method that scene events may call: `bind` checks the call's argument and gives the call.
+    struct Method {
+        std::string name;
+        std::function<std::function<void(Component&)>(const nlohmann::json& arg, FieldContext&)> bind;
+    };
     struct Type {
         std::string name;
         std::type_index id{typeid(void)};
@@ -23,6 +28,7 @@ public:
         // Reads designer values by field name (absent fields keep their defaults), then validates.
         std::function<void(Component&, const nlohmann::json&, FieldContext&)> read;
         std::function<void(const Component&, nlohmann::json&, FieldContext&)> write;
+        std::vector<Method> methods;
     };
 
     static bool Add(Type type);

@@ -9,6 +9,7 @@
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/Routine.h"
+#include "platform/engine/SceneEvent.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/Task.h"

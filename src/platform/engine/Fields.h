@@ -297,6 +297,43 @@ namespace detail {
 std::string ShortTypeName(const char* qualified);
 }
 
+// The methods of a component that designers may bind to scene events, with no argument or one that the
+// binding supplies:
+//     static void Methods(MethodList<SlotEvents>& m) { m("AddLevelProgress_100",
+//     &SlotEvents::AddLevelProgress_100); }
+template <class C>
+class MethodList {
+public:
+    MethodList& operator()(const char* name, void (C::*method)()) {
+        methods_.push_back({name, [method](const Json& arg, FieldContext& ctx) {
+                                if (!arg.is_null()) ctx.Fail("this method takes no argument");
+                                return std::function<void(Component&)>(
+                                    [method](Component& c) { (static_cast<C&>(c).*method)(); });
+                            }});
+        return *this;
+    }
+    template <class A>
+    MethodList& operator()(const char* name, void (C::*method)(A)) {
+        using V = std::remove_cvref_t<A>;
+        methods_.push_back({name, [method](const Json& arg, FieldContext& ctx) {
+                                V value{};
+                                FieldCodec<V>::Read(arg, value, ctx);
+                                return std::function<void(Component&)>(
+                                    [method, value](Component& c) { (static_cast<C&>(c).*method)(value); });
+                            }});
+        return *this;
+    }
+    std::vector<ComponentRegistry::Method>& methods() { return methods_; }
+
+private:
+    std::vector<ComponentRegistry::Method> methods_;
+};
+
+template <class T>
+concept HasMethods = requires(MethodList<T>& m) {
+    T::Methods(m);
+};
+
 template <class T>
 bool RegisterComponent(const char* qualifiedName) {
     ComponentRegistry::Type type;
@@ -311,6 +348,11 @@ bool RegisterComponent(const char* qualifiedName) {
     type.write = [](const Component& c, Json& j, FieldContext& ctx) {
         j = WriteFields(static_cast<const T&>(c), ctx);
     };
+    if constexpr (HasMethods<T>) {
+        MethodList<T> list;
+        T::Methods(list);
+        type.methods = std::move(list.methods());
+    }
     return ComponentRegistry::Add(std::move(type));
 }
 
