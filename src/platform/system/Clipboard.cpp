@@ -1,0 +1,39 @@
+#include "platform/system/Clipboard.h"
+
+#include <SDL2/SDL.h>
+
+#include "platform/system/Log.h"
+
+namespace Tarvo {
+namespace {
+
+ScriptedClipboard& DefaultClipboard() {
+    static ScriptedClipboard* c = new ScriptedClipboard();
+    return *c;
+}
+
+IClipboard* current = nullptr;
+
+}  // namespace
+
+std::string SdlClipboard::GetText() {
+    char* text = SDL_GetClipboardText();
+    std::string out = text ? text : "";
+    SDL_free(text);
+    return out;
+}
+
+bool SdlClipboard::SetText(const std::string& text) {
+    if (SDL_SetClipboardText(text.c_str()) != 0) {
+        Log::Write(std::string("clipboard: cannot write: ") + SDL_GetError());
+        return false;
+    }
+    return true;
+}
+
+bool SdlClipboard::HasText() { return SDL_HasClipboardText() == SDL_TRUE; }
+
+IClipboard& Clipboard() { return current ? *current : DefaultClipboard(); }
+void SetClipboard(IClipboard* clipboard) { current = clipboard; }
+
+}  // namespace Tarvo
