@@ -1,0 +1,13 @@
+#include "platform/render/Graphic.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/render/RectTransform.h"
+
+namespace Tarvo {
+
+RectTransform& Graphic::rectTransform() {
+    if (auto* r = GetComponent<RectTransform>()) return *r;
+    return gameObject().AddComponent<RectTransform>();
+}
+
+}  // namespace Tarvo
