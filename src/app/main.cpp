@@ -1,6 +1,36 @@
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "app/Options.h"
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
 
-int main() {
-    Tarvo::Log::Write("tarvo: engine not built yet");
+using namespace Tarvo;
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    std::string error;
+    auto options = Options::Parse(args, error);
+    if (!options) {
+        std::fprintf(stderr, "tarvo: %s\n%s", error.c_str(), Options::Usage());
+        return 2;
+    }
+    if (options->help) {
+        std::fputs(Options::Usage(), stdout);
+        return 0;
+    }
+    if (!options->logPath.empty() && !Log::OpenFile(options->logPath))
+        Log::Write("cannot open log file " + options->logPath);
+
+    Engine engine(EngineOptions{options->headless ? 1.0f / 35.0f : 0.0f, !options->headless});
+    std::string scene = options->scene.empty() ? SceneManager::NameOfBuildIndex(0) : options->scene;
+    if (scene.empty()) {
+        Log::Write("no scenes: assets/scenes/build.json lists none");
+        return 1;
+    }
+    if (std::string err = SceneManager::LoadSceneNow(scene); !err.empty()) return 1;
+    engine.Run(options->frames);
     return 0;
 }

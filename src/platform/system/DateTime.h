@@ -12,7 +12,9 @@ public:
     static constexpr std::int64_t TicksPerSecond = 10'000'000;
     constexpr TimeSpan() = default;
     constexpr explicit TimeSpan(std::int64_t ticks) : ticks_(ticks) {}
-    static constexpr TimeSpan FromSeconds(double s) { return TimeSpan(static_cast<std::int64_t>(s * TicksPerSecond)); }
+    static constexpr TimeSpan FromSeconds(double s) {
+        return TimeSpan(static_cast<std::int64_t>(s * TicksPerSecond));
+    }
     static constexpr TimeSpan FromHours(double h) { return FromSeconds(h * 3600.0); }
     static constexpr TimeSpan FromDays(double d) { return FromSeconds(d * 86400.0); }
     constexpr std::int64_t Ticks() const { return ticks_; }

@@ -1,0 +1,18 @@
+#pragma once
+// Everything a component of the game needs from the engine.
+#include "platform/engine/Assets.h"
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Fields.h"
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Math.h"
+#include "platform/engine/ObjectBuilder.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/Routine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/engine/Singleton.h"
+#include "platform/engine/Task.h"
+#include "platform/engine/Template.h"
+#include "platform/engine/Time.h"
+#include "platform/engine/World.h"
+#include "platform/system/Log.h"

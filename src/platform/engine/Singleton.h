@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/engine/World.h"
+
+namespace Tarvo {
+
+// The managers' rule: the first one created wins and stays the Instance; a later copy (typically the one
+// in the next scene) destroys its own scene object at once. Call Claim from Awake:
+//     void Awake() override { if (!Singleton<SlotPlayer>::Claim(*this)) return; ... }
+template <class T>
+class Singleton {
+public:
+    static T* Instance() { return instance_.get(); }
+    // True when `self` is (now) the instance; false when another one already was (self is then destroyed).
+    static bool Claim(T& self) {
+        T* existing = instance_.get();
+        if (existing && existing != &self) {
+            Destroy(&self.gameObject());
+            return false;
+        }
+        instance_ = &self;
+        return true;
+    }
+    // "Take the latest" managers simply overwrite.
+    static void Set(T* latest) { instance_ = latest; }
+    static void Release(T& self) {
+        if (instance_.get() == &self) instance_.reset();
+    }
+
+private:
+    static inline Ref<T> instance_;
+};
+
+}  // namespace Tarvo

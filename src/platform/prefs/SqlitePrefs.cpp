@@ -1,0 +1,309 @@
+#include "platform/prefs/SqlitePrefs.h"
+
+#include <sqlite3.h>
+
+#include <algorithm>
+#include <bit>
+#include <climits>
+#include <cstdint>
+#include <cstdio>
+#include <filesystem>
+#include <system_error>
+
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/system/Log.h"
+#include "platform/system/WallClock.h"
+
+namespace Tarvo {
+namespace {
+
+// The layout this code reads and writes; a file with another user_version is not ours.
+constexpr int LayoutVersion = 1;
+constexpr const char* CreateLayout =
+    "BEGIN IMMEDIATE; CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, "
+    "value) WITHOUT ROWID; PRAGMA user_version=1; COMMIT";
+
+// The type column. Floats are stored as their 32 bits in an integer, so every float (NaN payloads and
+// -0 included) comes back bit for bit; SQLite's REAL would turn NaN into NULL.
+enum ValueType : int { IntType = 0, FloatType = 1, StringType = 2 };
+
+enum class Outcome { Ok, Damaged, Unusable };
+
+Outcome Classify(int rc) {
+    int primary = rc & 0xff;
+    return primary == SQLITE_NOTADB || primary == SQLITE_CORRUPT ? Outcome::Damaged : Outcome::Unusable;
+}
+
+// One line each, even when SQLite's report spans several.
+void LogLine(std::string line) {
+    std::replace(line.begin(), line.end(), '\n', ' ');
+    Log::Write("Preferences: " + line);
+}
+
+std::string TimestampForFileName() {
+    DateTime now = WallClock().Now();
+    char buf[32];
+    std::snprintf(buf, sizeof buf, "%04d%02d%02d-%02d%02d%02d", now.Year(), now.Month(), now.Day(),
+                  now.Hour(), now.Minute(), now.Second());
+    return buf;
+}
+
+}  // namespace
+
+struct SqlitePrefs::Impl {
+    MemoryPrefs values;
+    std::string path;
+    sqlite3* db = nullptr;
+    sqlite3_stmt* upsert = nullptr;
+    sqlite3_stmt* remove = nullptr;
+    sqlite3_stmt* removeAll = nullptr;
+    std::string problem;  // why the last attempt failed, for the log
+
+    ~Impl() { CloseDb(); }
+
+    void CloseDb() {
+        for (sqlite3_stmt** s : {&upsert, &remove, &removeAll}) {
+            sqlite3_finalize(*s);
+            *s = nullptr;
+        }
+        if (db) sqlite3_close(db);
+        db = nullptr;
+    }
+
+    Outcome Fail(int rc, const std::string& what) {
+        problem = what + ": " + (db ? sqlite3_errmsg(db) : sqlite3_errstr(rc));
+        return Classify(rc);
+    }
+
+    Outcome Exec(const char* sql) {
+        int rc = sqlite3_exec(db, sql, nullptr, nullptr, nullptr);
+        return rc == SQLITE_OK ? Outcome::Ok : Fail(rc, sql);
+    }
+
+    // Runs a one-row query and gives its first column as text.
+    Outcome QueryText(const char* sql, std::string& out) {
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, sql, -1, &st, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, sql);
+        rc = sqlite3_step(st);
+        if (rc == SQLITE_ROW) {
+            const unsigned char* text = sqlite3_column_text(st, 0);
+            out = text ? reinterpret_cast<const char*>(text) : "";
+            rc = SQLITE_OK;
+        } else if (rc == SQLITE_DONE) {
+            out.clear();
+            rc = SQLITE_OK;
+        }
+        Outcome o = rc == SQLITE_OK ? Outcome::Ok : Fail(rc, sql);
+        sqlite3_finalize(st);
+        return o;
+    }
+
+    Outcome Prepare(const char* sql, sqlite3_stmt** st) {
+        int rc = sqlite3_prepare_v3(db, sql, -1, SQLITE_PREPARE_PERSISTENT, st, nullptr);
+        if (rc == SQLITE_OK) return Outcome::Ok;
+        // A statement that does not fit the tables (a missing column, no unique key) means another layout.
+        Outcome o = Fail(rc, "unexpected layout");
+        return (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : o;
+    }
+
+    Outcome TryOpen() {
+        int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+        if (rc != SQLITE_OK) return Fail(rc, "cannot open");
+        sqlite3_busy_timeout(db, 2000);
+
+        std::string check;
+        if (Outcome o = QueryText("PRAGMA quick_check", check); o != Outcome::Ok) return o;
+        if (check != "ok") {
+            problem = "integrity check failed: " + check;
+            return Outcome::Damaged;
+        }
+        std::string mode;
+        if (Outcome o = QueryText("PRAGMA journal_mode=WAL", mode); o != Outcome::Ok) return o;
+        if (mode != "wal") LogLine("WAL mode refused for " + path + " (journal mode " + mode + ")");
+        // With WAL, NORMAL keeps every commit across a crash or kill of the process; only a power cut may
+        // lose the last few, never the file's consistency.
+        if (Outcome o = Exec("PRAGMA synchronous=NORMAL"); o != Outcome::Ok) return o;
+
+        std::string objects, version;
+        if (Outcome o = QueryText("SELECT count(*) FROM sqlite_schema", objects); o != Outcome::Ok) return o;
+        if (Outcome o = QueryText("PRAGMA user_version", version); o != Outcome::Ok) return o;
+        if (objects == "0") {
+            Outcome o = Exec(CreateLayout);
+            if (o != Outcome::Ok) return o;
+        } else if (version != std::to_string(LayoutVersion)) {
+            problem = "unexpected layout (version " + version + ")";
+            return Outcome::Damaged;
+        }
+
+        if (Outcome o = Prepare("INSERT INTO prefs(key, type, value) VALUES(?1, ?2, ?3) "
+                                "ON CONFLICT(key) DO UPDATE SET type = excluded.type, value = excluded.value",
+                                &upsert);
+            o != Outcome::Ok)
+            return o;
+        if (Outcome o = Prepare("DELETE FROM prefs WHERE key = ?1", &remove); o != Outcome::Ok) return o;
+        if (Outcome o = Prepare("DELETE FROM prefs", &removeAll); o != Outcome::Ok) return o;
+        return Load();
+    }
+
+    Outcome Load() {
+        sqlite3_stmt* st = nullptr;
+        if (Outcome o = Prepare("SELECT key, type, value FROM prefs", &st); o != Outcome::Ok) return o;
+        int rc, skipped = 0;
+        while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+            auto key = std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)),
+                                        static_cast<std::size_t>(sqlite3_column_bytes(st, 0)));
+            int type = sqlite3_column_int(st, 1);
+            int storage = sqlite3_column_type(st, 2);
+            sqlite3_int64 n = storage == SQLITE_INTEGER ? sqlite3_column_int64(st, 2) : -1;
+            if (type == IntType && storage == SQLITE_INTEGER && n >= INT_MIN && n <= INT_MAX) {
+                values.Set(key, static_cast<int>(n));
+            } else if (type == FloatType && storage == SQLITE_INTEGER && n >= 0 && n <= UINT32_MAX) {
+                values.Set(key, std::bit_cast<float>(static_cast<std::uint32_t>(n)));
+            } else if (type == StringType && storage == SQLITE_TEXT) {
+                const unsigned char* text = sqlite3_column_text(st, 2);
+                values.Set(key, std::string(reinterpret_cast<const char*>(text),
+                                            static_cast<std::size_t>(sqlite3_column_bytes(st, 2))));
+            } else {
+                skipped++;
+            }
+        }
+        Outcome o = rc == SQLITE_DONE ? Outcome::Ok : Fail(rc, "reading");
+        sqlite3_finalize(st);
+        if (o == Outcome::Ok && skipped > 0)
+            LogLine("skipped " + std::to_string(skipped) + " unreadable entries in " + path);
+        return o;
+    }
+
+    // Moves the damaged file, with its journal files, out of the way so a fresh store can take its place.
+    bool MoveAside() {
+        namespace fs = std::filesystem;
+        std::string aside = path + ".damaged-" + TimestampForFileName();
+        std::error_code ec;
+        for (int n = 2; fs::exists(aside, ec); n++)
+            aside = path + ".damaged-" + TimestampForFileName() + "-" + std::to_string(n);
+        fs::rename(path, aside, ec);
+        if (ec) {
+            LogLine(path + " is damaged (" + problem + ") and cannot be moved aside: " + ec.message());
+            return false;
+        }
+        // A stale write-ahead log must never be replayed into the fresh file.
+        for (const char* suffix : {"-wal", "-journal"}) {
+            if (fs::exists(path + suffix, ec)) fs::rename(path + suffix, aside + suffix, ec);
+            if (ec) fs::remove(path + suffix, ec);
+        }
+        fs::remove(path + "-shm", ec);
+        LogLine(path + " is damaged (" + problem + "); moved it to " + aside + " and starting with defaults");
+        return true;
+    }
+
+    void Write(std::string_view key, auto bindValue) {
+        if (!db) return;
+        sqlite3_reset(upsert);
+        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        bindValue(upsert);
+        Finish(upsert, key, "save");
+    }
+
+    void Finish(sqlite3_stmt* st, std::string_view key, const char* what) {
+        int rc = sqlite3_step(st);
+        if (rc != SQLITE_DONE)
+            LogLine(std::string("could not ") + what + " \"" + std::string(key) + "\" in " + path + ": " +
+                    sqlite3_errmsg(db));
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+    }
+};
+
+SqlitePrefs::SqlitePrefs() : impl_(std::make_unique<Impl>()) {}
+
+SqlitePrefs::SqlitePrefs(const std::string& path) : SqlitePrefs() { Open(path); }
+
+SqlitePrefs::~SqlitePrefs() = default;
+
+bool SqlitePrefs::Open(const std::string& path) {
+    Close();
+    Impl& s = *impl_;
+    s.values.DeleteAll();
+    s.path = path;
+    std::error_code ec;
+    auto parent = std::filesystem::path(path).parent_path();
+    if (!parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (ec) {
+        LogLine("cannot create the folder of " + path + ": " + ec.message() +
+                "; values are kept for this run only");
+        return false;
+    }
+    Outcome o = s.TryOpen();
+    if (o == Outcome::Damaged) {
+        s.CloseDb();
+        s.values.DeleteAll();
+        if (s.MoveAside()) o = s.TryOpen();
+    }
+    if (o != Outcome::Ok) {
+        LogLine("cannot use " + path + " (" + s.problem + "); values are kept for this run only");
+        s.CloseDb();
+        s.values.DeleteAll();
+        return false;
+    }
+    return true;
+}
+
+void SqlitePrefs::Close() { impl_->CloseDb(); }
+
+bool SqlitePrefs::IsOpen() const { return impl_->db != nullptr; }
+
+int SqlitePrefs::GetInt(std::string_view key, int defaultValue) {
+    return impl_->values.GetInt(key, defaultValue);
+}
+
+float SqlitePrefs::GetFloat(std::string_view key, float defaultValue) {
+    return impl_->values.GetFloat(key, defaultValue);
+}
+
+std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaultValue) {
+    return impl_->values.GetString(key, defaultValue);
+}
+
+void SqlitePrefs::SetInt(std::string_view key, int value) {
+    impl_->values.SetInt(key, value);
+    impl_->Write(key, [&](sqlite3_stmt* st) {
+        sqlite3_bind_int(st, 2, IntType);
+        sqlite3_bind_int(st, 3, value);
+    });
+}
+
+void SqlitePrefs::SetFloat(std::string_view key, float value) {
+    impl_->values.SetFloat(key, value);
+    impl_->Write(key, [&](sqlite3_stmt* st) {
+        sqlite3_bind_int(st, 2, FloatType);
+        sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(value));
+    });
+}
+
+void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    impl_->values.SetString(key, value);
+    impl_->Write(key, [&](sqlite3_stmt* st) {
+        sqlite3_bind_int(st, 2, StringType);
+        sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+    });
+}
+
+bool SqlitePrefs::HasKey(std::string_view key) { return impl_->values.HasKey(key); }
+
+void SqlitePrefs::DeleteKey(std::string_view key) {
+    Impl& s = *impl_;
+    if (!s.values.HasKey(key)) return;
+    s.values.DeleteKey(key);
+    if (!s.db) return;
+    sqlite3_bind_text(s.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+    s.Finish(s.remove, key, "delete");
+}
+
+void SqlitePrefs::DeleteAll() {
+    Impl& s = *impl_;
+    s.values.DeleteAll();
+    if (s.db) s.Finish(s.removeAll, "every key", "delete");
+}
+
+}  // namespace Tarvo
