@@ -5,7 +5,7 @@
 #include <map>
 #include <mutex>
 
-#include "platform/render/AssetPath.h"
+#include "platform/engine/Assets.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
@@ -16,7 +16,11 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& name) {
     std::lock_guard lock(mutex);
     if (auto it = cache->find(name); it != cache->end()) return it->second;
     bool isPath = name.find('/') != std::string::npos || name.ends_with(".wav");
-    std::string path = isPath ? name : AssetPath("sounds/" + name + ".wav");
+    std::string path = isPath ? name : Assets::Find("sounds/" + name + ".wav");
+    if (path.empty()) {
+        Log::Write("audio: no sounds/" + name + ".wav (the build makes them)");
+        return nullptr;
+    }
     SDL_AudioSpec spec{};
     Uint8* buffer = nullptr;
     Uint32 bytes = 0;

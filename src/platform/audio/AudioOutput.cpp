@@ -7,6 +7,7 @@
 #include <map>
 
 #include "platform/system/Log.h"
+#include "platform/system/Replaceable.h"
 
 namespace Tarvo {
 namespace {
@@ -92,12 +93,7 @@ private:
     std::string musicPath_;
 };
 
-SilentAudio& DefaultSilent() {
-    static SilentAudio* silent = new SilentAudio();
-    return *silent;
-}
-
-IAudioOutput* current = nullptr;
+Replaceable<IAudioOutput, SilentAudio> output;
 
 }  // namespace
 
@@ -140,7 +136,7 @@ std::unique_ptr<IAudioOutput> OpenAudioOutput() {
     return std::make_unique<MixerAudio>();
 }
 
-IAudioOutput& Audio() { return current ? *current : DefaultSilent(); }
-void SetAudio(IAudioOutput* output) { current = output; }
+IAudioOutput& Audio() { return output.Get(); }
+void SetAudio(IAudioOutput* replacement) { output.Set(replacement); }
 
 }  // namespace Tarvo

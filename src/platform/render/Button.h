@@ -11,7 +11,9 @@ public:
     SpritePtr pressedSprite;
     Event<> onClick;
 
-    static void Fields(FieldList<Button>& f) { f.Inherit<Selectable>()("pressedSprite", &Button::pressedSprite); }
+    static void Fields(FieldList<Button>& f) {
+        f.Inherit<Selectable>()("pressedSprite", &Button::pressedSprite);
+    }
     void OnPointerClick(const PointerEventData& e) override;
     // Clicks as a release would (keyboard, tests).
     void Press();

@@ -16,8 +16,8 @@ public:
     float depth = 0;  // cameras draw from the lowest depth up
 
     static void Fields(FieldList<Camera>& f) {
-        f("orthographicSize", &Camera::orthographicSize)("backgroundColor", &Camera::backgroundColor)("depth",
-                                                                                                     &Camera::depth);
+        f("orthographicSize", &Camera::orthographicSize)("backgroundColor", &Camera::backgroundColor)(
+            "depth", &Camera::depth);
     }
     void OnValidate() override;
 
@@ -25,7 +25,7 @@ public:
     static Camera* main();
     static std::vector<Camera*> AllEnabled();  // by depth
 
-    Vector3 WorldToScreenPoint(Vector3 world) const;  // z: distance in front of the camera
+    Vector3 WorldToScreenPoint(Vector3 world) const;   // z: distance in front of the camera
     Vector3 ScreenToWorldPoint(Vector3 screen) const;  // screen z: distance in front of the camera
     // World space into device pixels (y down) for a screen of that size.
     Matrix4x4 WorldToDeviceMatrix(int width, int height) const;

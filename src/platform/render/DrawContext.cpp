@@ -19,7 +19,8 @@ float DrawContext::PixelsPerUnit() const {
     return Vector3{v.x, v.y, 0}.Magnitude();
 }
 
-void DrawContext::Quad(const Texture* texture, const Vector3 (&corners)[4], const Vector2 (&uv)[4], Color color) {
+void DrawContext::Quad(const Texture* texture, const Vector3 (&corners)[4], const Vector2 (&uv)[4],
+                       Color color) {
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     Rgba8 c = ToRgba8(color);
     DrawVertex v[4];
@@ -30,8 +31,9 @@ void DrawContext::Quad(const Texture* texture, const Vector3 (&corners)[4], cons
     device_.Draw(texture, v, kQuad);
 }
 
-void DrawContext::Triangles(const Texture* texture, std::span<const Vector3> world, std::span<const Vector2> uv,
-                            std::span<const Color> colors, Color tint, std::span<const int> indices) {
+void DrawContext::Triangles(const Texture* texture, std::span<const Vector3> world,
+                            std::span<const Vector2> uv, std::span<const Color> colors, Color tint,
+                            std::span<const int> indices) {
     scratch_.resize(world.size());
     Rgba8 one = ToRgba8(tint);
     for (size_t i = 0; i < world.size(); ++i) {

@@ -1,6 +1,7 @@
 #include "platform/render/Graphic.h"
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/Canvas.h"
 #include "platform/render/RectTransform.h"
 
 namespace Tarvo {
@@ -9,5 +10,7 @@ RectTransform& Graphic::rectTransform() {
     if (auto* r = GetComponent<RectTransform>()) return *r;
     return gameObject().AddComponent<RectTransform>();
 }
+
+Canvas* Graphic::canvas() const { return GetComponentInParent<Canvas>(); }
 
 }  // namespace Tarvo

@@ -21,12 +21,14 @@ public:
     }
     // A tint over `color` that controls put on their graphic while pressed or disabled.
     Color stateTint = Color::White();
-    Color DrawColor() const { return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a}; }
+    Color DrawColor() const {
+        return {color.r * stateTint.r, color.g * stateTint.g, color.b * stateTint.b, color.a * stateTint.a};
+    }
 
     // The object's RectTransform, added if it has none.
     RectTransform& rectTransform();
     virtual void DrawUi(DrawContext& ctx) = 0;
-    Canvas* canvas() const { return GetComponentInParent<Canvas>(); }
+    Canvas* canvas() const;
 };
 
 }  // namespace Tarvo

@@ -95,7 +95,8 @@ void Image::DrawUi(DrawContext& ctx) {
     uv.push_back(t);
     for (float s : steps) {
         float a = start + dir * s;
-        // The corners of a non-square rectangle sit at 45 degrees in its own 0..1 square, so walk that square.
+        // The corners of a non-square rectangle sit at 45 degrees in its own 0..1 square, so walk that
+        // square.
         float cx = std::cos(a), cy = std::sin(a);
         float k = 0.5f / std::max(std::abs(cx), std::abs(cy));
         at(0.5f + cx * k, 0.5f + cy * k, w, t);

@@ -21,9 +21,10 @@ public:
     bool preserveAspect = false;
 
     static void Fields(FieldList<Image>& f) {
-        f.Inherit<Graphic>()("sprite", &Image::sprite)("type", &Image::type)("fillMethod", &Image::fillMethod)(
-            "fillOrigin", &Image::fillOrigin)("fillAmount", &Image::fillAmount)("fillClockwise", &Image::fillClockwise)(
-            "preserveAspect", &Image::preserveAspect);
+        f.Inherit<Graphic>()("sprite", &Image::sprite)("type", &Image::type)(
+            "fillMethod", &Image::fillMethod)("fillOrigin", &Image::fillOrigin)(
+            "fillAmount", &Image::fillAmount)("fillClockwise", &Image::fillClockwise)("preserveAspect",
+                                                                                      &Image::preserveAspect);
     }
     void OnValidate() override;
     void SetFillAmount(float f);

@@ -52,9 +52,10 @@ std::string InputField::Accept(std::string_view utf8) const {
         std::string_view cp = utf8.substr(i, len);
         i += len;
         if (c < 0x20 || c == 0x7F) continue;  // one line, no control characters
-        if (contentType == ContentType::IntegerNumber && !(std::isdigit(c) || (c == '-' && out.empty()))) continue;
-        if (contentType == ContentType::DecimalNumber &&
-            !(std::isdigit(c) || (c == '-' && out.empty()) || (c == '.' && out.find('.') == std::string::npos)))
+        if (contentType == ContentType::IntegerNumber && !(std::isdigit(c) || (c == '-' && out.empty())))
+            continue;
+        if (contentType == ContentType::DecimalNumber && !(std::isdigit(c) || (c == '-' && out.empty()) ||
+                                                           (c == '.' && out.find('.') == std::string::npos)))
             continue;
         if (characterLimit > 0 && count >= static_cast<size_t>(characterLimit)) break;
         out += cp;
@@ -64,7 +65,8 @@ std::string InputField::Accept(std::string_view utf8) const {
 }
 
 std::string InputField::DisplayText() const {
-    std::string shown = contentType == ContentType::Password ? std::string(CodePoints(text_), asteriskChar) : text_;
+    std::string shown =
+        contentType == ContentType::Password ? std::string(CodePoints(text_), asteriskChar) : text_;
     if (focused_ && static_cast<int>(blink_ * 2) % 2 == 0) shown += "|";
     return shown;
 }
@@ -112,10 +114,15 @@ void InputField::OnKey(Key key) {
             SetText(t);
             break;
         }
-        case Key::Paste: OnText(Clipboard().GetText()); break;
+        case Key::Paste:
+            OnText(Clipboard().GetText());
+            break;
         case Key::Return:
-        case Key::Escape: DeactivateInputField(); break;
-        default: break;
+        case Key::Escape:
+            DeactivateInputField();
+            break;
+        default:
+            break;
     }
     blink_ = 0;
 }

@@ -23,9 +23,9 @@ public:
     Event<const std::string&> onEndEdit;
 
     static void Fields(FieldList<InputField>& f) {
-        f.Inherit<Selectable>()("contentType", &InputField::contentType)("characterLimit", &InputField::characterLimit)(
-            "textComponent", &InputField::textComponent)("placeholder", &InputField::placeholder)("text",
-                                                                                                  &InputField::text_);
+        f.Inherit<Selectable>()("contentType", &InputField::contentType)(
+            "characterLimit", &InputField::characterLimit)("textComponent", &InputField::textComponent)(
+            "placeholder", &InputField::placeholder)("text", &InputField::text_);
     }
     void Start() override;
     void Update() override;

@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "platform/render/RenderDevice.h"
 #include "platform/render/Renderer.h"
 
 namespace Tarvo {
@@ -15,9 +16,10 @@ public:
     Color startColor = Color::White(), endColor = Color::White();
 
     static void Fields(FieldList<LineRenderer>& f) {
-        f.Inherit<Renderer>()("positions", &LineRenderer::positions)("useWorldSpace", &LineRenderer::useWorldSpace)(
-            "startWidth", &LineRenderer::startWidth)("endWidth", &LineRenderer::endWidth)(
-            "startColor", &LineRenderer::startColor)("endColor", &LineRenderer::endColor);
+        f.Inherit<Renderer>()("positions", &LineRenderer::positions)(
+            "useWorldSpace", &LineRenderer::useWorldSpace)("startWidth", &LineRenderer::startWidth)(
+            "endWidth", &LineRenderer::endWidth)("startColor", &LineRenderer::startColor)(
+            "endColor", &LineRenderer::endColor);
     }
     void SetPositions(std::vector<Vector3> points) { positions = std::move(points); }
     int positionCount() const { return static_cast<int>(positions.size()); }

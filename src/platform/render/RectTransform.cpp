@@ -28,7 +28,8 @@ Vector2 RectTransform::ParentSize() const {
 
 Vector2 RectTransform::size() const {
     Vector2 ps = ParentSize();
-    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x, ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
+    return {ps.x * (anchorMax.x - anchorMin.x) + sizeDelta.x,
+            ps.y * (anchorMax.y - anchorMin.y) + sizeDelta.y};
 }
 
 Rect RectTransform::rect() const {

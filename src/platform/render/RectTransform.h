@@ -38,8 +38,9 @@ public:
     Vector2 sizeDelta{100, 100};
 
     static void Fields(FieldList<RectTransform>& f) {
-        f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)("pivot", &RectTransform::pivot)(
-            "sizeDelta", &RectTransform::sizeDelta)("anchoredPosition", &RectTransform::designPosition_);
+        f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)(
+            "pivot", &RectTransform::pivot)("sizeDelta", &RectTransform::sizeDelta)(
+            "anchoredPosition", &RectTransform::designPosition_);
     }
     void Awake() override;
 

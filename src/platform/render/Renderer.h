@@ -18,8 +18,8 @@ public:
     MaterialPtr material;
 
     static void Fields(FieldList<Renderer>& f) {
-        f("sortingLayerID", &Renderer::sortingLayerID)("sortingOrder", &Renderer::sortingOrder)("material",
-                                                                                              &Renderer::material);
+        f("sortingLayerID", &Renderer::sortingLayerID)("sortingOrder", &Renderer::sortingOrder)(
+            "material", &Renderer::material);
     }
 
     // The renderers that exist (awake and not destroyed), in the order they were made.

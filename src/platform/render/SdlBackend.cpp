@@ -73,19 +73,27 @@ bool SdlBackend::PumpEvents() {
     bool running = true;
     while (SDL_PollEvent(&e)) {
         switch (e.type) {
-            case SDL_QUIT: running = false; break;
+            case SDL_QUIT:
+                running = false;
+                break;
             // Touches arrive as mouse events too (SDL makes them), which is the one pointer we follow.
             case SDL_MOUSEBUTTONDOWN:
-                if (e.button.button == SDL_BUTTON_LEFT) PointerInput::Press({float(e.button.x), h - e.button.y});
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    PointerInput::Press({float(e.button.x), h - e.button.y});
                 break;
             case SDL_MOUSEBUTTONUP:
-                if (e.button.button == SDL_BUTTON_LEFT) PointerInput::Release({float(e.button.x), h - e.button.y});
+                if (e.button.button == SDL_BUTTON_LEFT)
+                    PointerInput::Release({float(e.button.x), h - e.button.y});
                 break;
-            case SDL_MOUSEMOTION: PointerInput::Move({float(e.motion.x), h - e.motion.y}); break;
+            case SDL_MOUSEMOTION:
+                PointerInput::Move({float(e.motion.x), h - e.motion.y});
+                break;
             case SDL_WINDOWEVENT:
                 if (e.window.event == SDL_WINDOWEVENT_LEAVE) PointerInput::Leave();
                 break;
-            case SDL_TEXTINPUT: Keyboard::Type(e.text.text); break;
+            case SDL_TEXTINPUT:
+                Keyboard::Type(e.text.text);
+                break;
             case SDL_KEYDOWN: {
                 SDL_Keycode k = e.key.keysym.sym;
                 bool ctrl = (e.key.keysym.mod & KMOD_CTRL) != 0;
@@ -95,7 +103,8 @@ bool SdlBackend::PumpEvents() {
                 if (k == SDLK_v && ctrl) Keyboard::Press(Key::Paste);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     return running;

@@ -17,10 +17,11 @@ void Text::OnValidate() {
 std::shared_ptr<Texture> Text::Rendered() {
     if (text.empty()) return nullptr;
     Rect r = rectTransform().rect();
-    TextStyle style{.size = fontSize,
-                    .bold = bold,
-                    .align = AnchorAlign(alignment),
-                    .wrapWidth = horizontalOverflow == Overflow::Wrap ? std::max(1, static_cast<int>(r.width)) : 0};
+    TextStyle style{
+        .size = fontSize,
+        .bold = bold,
+        .align = AnchorAlign(alignment),
+        .wrapWidth = horizontalOverflow == Overflow::Wrap ? std::max(1, static_cast<int>(r.width)) : 0};
     if (!texture_ || shown_ != text || !(style == style_)) {
         texture_ = TextRasterizer::Render(text, style);
         shown_ = text;

@@ -19,7 +19,9 @@ void TextMesh::Draw(DrawContext& ctx) {
     float worldLine = fontSize * characterSize * 0.1f;
     Vector3 sx = transform().localToWorldMatrix().MultiplyVector({0, 1, 0});
     float onScreen = worldLine * ctx.PixelsPerUnit() * Vector3{sx.x, sx.y, 0}.Magnitude();
-    TextStyle style{.size = std::clamp(static_cast<int>(std::lround(onScreen)), 6, 256), .bold = bold, .align = alignment};
+    TextStyle style{.size = std::clamp(static_cast<int>(std::lround(onScreen)), 6, 256),
+                    .bold = bold,
+                    .align = alignment};
     if (!texture_ || shown_ != text || !(style == style_)) {
         texture_ = TextRasterizer::Render(text, style);
         shown_ = text;

@@ -22,8 +22,8 @@ public:
 
     static void Fields(FieldList<TextMesh>& f) {
         f.Inherit<Renderer>()("text", &TextMesh::text)("fontSize", &TextMesh::fontSize)(
-            "characterSize", &TextMesh::characterSize)("anchor", &TextMesh::anchor)("alignment", &TextMesh::alignment)(
-            "color", &TextMesh::color)("bold", &TextMesh::bold);
+            "characterSize", &TextMesh::characterSize)("anchor", &TextMesh::anchor)(
+            "alignment", &TextMesh::alignment)("color", &TextMesh::color)("bold", &TextMesh::bold);
     }
     void OnValidate() override;
     void Draw(DrawContext& ctx) override;

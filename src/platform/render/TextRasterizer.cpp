@@ -5,22 +5,20 @@
 
 #include <algorithm>
 #include <deque>
-#include <filesystem>
 #include <map>
 #include <mutex>
 #include <vector>
 
-#include "platform/render/AssetPath.h"
+#include "platform/engine/Assets.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
 namespace {
 
 std::string FontFile(const char* name, const char* systemDir) {
-    std::string bundled = AssetPath(std::string("fonts/") + name);
-    std::error_code ec;
-    if (std::filesystem::exists(bundled, ec)) return bundled;
-    return std::string(systemDir) + name;
+    // fonts shipped with the game (a phone has no Debian packages), else the system's
+    std::string bundled = Assets::Find(std::string("fonts/") + name);
+    return bundled.empty() ? std::string(systemDir) + name : bundled;
 }
 
 struct Fonts {

@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "platform/system/Log.h"
+#include "platform/system/Replaceable.h"
 
 namespace Tarvo {
 namespace {
@@ -34,12 +35,7 @@ bool DesktopOpenerPresent(std::string& tried) {
 #endif
 }
 
-ScriptedBrowser& DefaultBrowser() {
-    static ScriptedBrowser* b = new ScriptedBrowser();
-    return *b;
-}
-
-IBrowser* current = nullptr;
+Replaceable<IBrowser, ScriptedBrowser> browser;
 
 }  // namespace
 
@@ -80,7 +76,7 @@ bool ScriptedBrowser::Open(const std::string& url) {
     return succeed;
 }
 
-IBrowser& Browser() { return current ? *current : DefaultBrowser(); }
-void SetBrowser(IBrowser* browser) { current = browser; }
+IBrowser& Browser() { return browser.Get(); }
+void SetBrowser(IBrowser* replacement) { browser.Set(replacement); }
 
 }  // namespace Tarvo

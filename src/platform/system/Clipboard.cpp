@@ -3,16 +3,12 @@
 #include <SDL2/SDL.h>
 
 #include "platform/system/Log.h"
+#include "platform/system/Replaceable.h"
 
 namespace Tarvo {
 namespace {
 
-ScriptedClipboard& DefaultClipboard() {
-    static ScriptedClipboard* c = new ScriptedClipboard();
-    return *c;
-}
-
-IClipboard* current = nullptr;
+Replaceable<IClipboard, ScriptedClipboard> clipboard;
 
 }  // namespace
 
@@ -33,7 +29,7 @@ bool SdlClipboard::SetText(const std::string& text) {
 
 bool SdlClipboard::HasText() { return SDL_HasClipboardText() == SDL_TRUE; }
 
-IClipboard& Clipboard() { return current ? *current : DefaultClipboard(); }
-void SetClipboard(IClipboard* clipboard) { current = clipboard; }
+IClipboard& Clipboard() { return clipboard.Get(); }
+void SetClipboard(IClipboard* replacement) { clipboard.Set(replacement); }
 
 }  // namespace Tarvo
