@@ -11,7 +11,8 @@ const char* Options::Usage() {
            "  --scene NAME        start in scene NAME instead of the lobby (e.g. gallery)\n"
            "  --screenshot FILE   write the last frame as a PNG picture when the run ends\n"
            "  --prefs PATH        keep coins and settings in this database file\n"
-           "                      (default: $TARVO_PREFS, else $XDG_DATA_HOME/tarvo/prefs.db)\n"
+           "                      (default: $TARVO_PREFS, else $XDG_DATA_HOME/tarvo/prefs.db;\n"
+           "                      a headless run without either keeps them in memory)\n"
            "  --log FILE          also append the log to FILE\n"
            "  --help              show this text\n";
 }

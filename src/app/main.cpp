@@ -1,10 +1,13 @@
 #include <cstdio>
+#include <cstdlib>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/prefs/PrefsLocation.h"
+#include "platform/prefs/SqlitePrefs.h"
 #include "platform/system/Log.h"
 
 using namespace Tarvo;
@@ -23,6 +26,18 @@ int main(int argc, char** argv) {
     }
     if (!options->logPath.empty() && !Log::OpenFile(options->logPath))
         Log::Write("cannot open log file " + options->logPath);
+
+    // A headless run keeps its coins in memory unless a store is named: screenshots must not touch a
+    // player's account.
+    SqlitePrefs prefs;
+    bool namedStore = !options->prefsPath.empty() || std::getenv("TARVO_PREFS");
+    if (!options->headless || namedStore) {
+        std::string path = PrefsLocation::Resolve(options->prefsPath);
+        if (prefs.Open(path)) SetPrefs(&prefs);
+    }
+    struct RestorePrefs {
+        ~RestorePrefs() { SetPrefs(nullptr); }
+    } restorePrefs;
 
     Engine engine(EngineOptions{options->headless ? 1.0f / 35.0f : 0.0f, !options->headless});
     std::string scene = options->scene.empty() ? SceneManager::NameOfBuildIndex(0) : options->scene;

@@ -147,6 +147,18 @@ auto Batch(F build) {
     return built;
 }
 
+// One root and everything below it; references are paths from that root.
+GameObject* BuildRooted(const Json& object, Transform* parent, FieldContext& ctx) {
+    GameObject* root = nullptr;
+    ctx.lookup = [&root](std::string_view path) { return root ? FindBelow(*root, path) : nullptr; };
+    Batch([&](std::vector<GameObject*>& built) {
+        root = &BuildOne(object, parent, ctx, 0);
+        built.push_back(root);
+        ctx.ResolveDeferred();
+    });
+    return root;
+}
+
 }  // namespace
 
 std::vector<GameObject*> ObjectBuilder::BuildScene(const Json& scene, const std::string& file) {
@@ -167,14 +179,7 @@ std::vector<GameObject*> ObjectBuilder::BuildScene(const Json& scene, const std:
 
 GameObject* ObjectBuilder::BuildObject(const Json& object, const std::string& file, Transform* parent) {
     FieldContext ctx(file);
-    GameObject* root = nullptr;
-    ctx.lookup = [&root](std::string_view path) { return root ? FindBelow(*root, path) : nullptr; };
-    Batch([&](std::vector<GameObject*>& built) {
-        root = &BuildOne(object, parent, ctx, 0);
-        built.push_back(root);
-        ctx.ResolveDeferred();
-    });
-    return root;
+    return BuildRooted(object, parent, ctx);
 }
 
 Json ObjectBuilder::Describe(const GameObject& go, FieldContext& ctx) {
@@ -237,15 +242,8 @@ GameObject* ObjectBuilder::Copy(const GameObject& original, Transform* parent) {
     };
     Json data = Describe(original, ctx);
     // the same context reads it back, so outside references are found again
-    GameObject* root = nullptr;
     ctx.writeRef = nullptr;
-    ctx.lookup = [&root](std::string_view path) { return root ? FindBelow(*root, path) : nullptr; };
-    Batch([&](std::vector<GameObject*>& built) {
-        root = &BuildOne(data, parent, ctx, 0);
-        built.push_back(root);
-        ctx.ResolveDeferred();
-    });
-    return root;
+    return BuildRooted(data, parent, ctx);
 }
 
 GameObject* Instantiate(const GameObject& original, Transform* parent) {

@@ -24,4 +24,16 @@ TEST(Log, FileReceivesEveryLineUntilClosed) {
     EXPECT_FALSE(Log::OpenFile(dir.File("missing/folder/game.log")));
 }
 
+TEST(Log, CaptureSeesLinesWrittenWhileItLives) {
+    Log::Write("before");
+    {
+        LogCapture capture;
+        Log::Write("during one");
+        EXPECT_TRUE(capture.Contains("during"));
+        EXPECT_FALSE(capture.Contains("before"));
+    }
+    LogCapture later;
+    EXPECT_TRUE(later.Lines().empty());
+}
+
 }  // namespace Tarvo
