@@ -16,8 +16,8 @@ const RectTransform* ParentRect(const Component& c) {
 }  // namespace
 
 void RectTransform::Awake() {
-    if (!designPosition_.given) return;
-    designPosition_.given = false;
+    if (!designPosition_.apply) return;
+    designPosition_.apply = false;
     SetAnchoredPosition(designPosition_.value);
 }
 

@@ -5,20 +5,21 @@
 
 namespace Tarvo {
 
-// The anchored position as scene data gives it. Once applied it lives in the Transform, so a copy of a live
-// element keeps where the element is now, not where the designer first put it.
+// The anchored position as scene data gives it (0, 0 when absent), applied when the element wakes. Once
+// applied it lives in the Transform: a copy of a live element is written as "keep", so it stays where the
+// original is now rather than where the designer first put it.
 struct PendingAnchoredPosition {
     Vector2 value;
-    bool given = false;
+    bool apply = true;
 };
 
 template <>
 struct FieldCodec<PendingAnchoredPosition> {
     static void Read(const Json& j, PendingAnchoredPosition& p, FieldContext& ctx) {
-        p.given = !j.is_null();
-        if (p.given) FieldCodec<Vector2>::Read(j, p.value, ctx);
+        p.apply = !(j.is_string() && j.get<std::string>() == "keep");
+        if (p.apply) FieldCodec<Vector2>::Read(j, p.value, ctx);
     }
-    static Json Write(const PendingAnchoredPosition&, FieldContext&) { return nullptr; }
+    static Json Write(const PendingAnchoredPosition&, FieldContext&) { return "keep"; }
 };
 
 struct Rect {
