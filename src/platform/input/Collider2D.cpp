@@ -1,9 +1,9 @@
 #include "platform/input/Collider2D.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "platform/engine/GameObject.h"
+#include "platform/render/PlanePoint.h"
 
 namespace Tarvo {
 namespace {
@@ -30,13 +30,8 @@ void Collider2D::OnDestroy() {
 Collider2D::~Collider2D() { Collider2D::OnDestroy(); }
 
 bool Collider2D::OverlapPoint(Vector2 p) const {
-    // The object's x and y axes as seen from the front: solve p = origin + a*X + b*Y for (a, b).
-    Matrix4x4 m = transform().localToWorldMatrix();
-    float ax = m.m[0], ay = m.m[1], bx = m.m[4], by = m.m[5];
-    float det = ax * by - bx * ay;
-    if (std::abs(det) < 1e-9f) return false;  // seen edge-on
-    float dx = p.x - m.m[12], dy = p.y - m.m[13];
-    Vector2 local{(dx * by - bx * dy) / det, (ax * dy - dx * ay) / det};
+    Vector2 local;
+    if (!PlanePointAt(transform().localToWorldMatrix(), p, local)) return false;  // seen edge-on
     return ContainsLocal(local - offset);
 }
 

@@ -1,8 +1,7 @@
 #include "platform/render/RectTransform.h"
 
-#include <cmath>
-
 #include "platform/engine/GameObject.h"
+#include "platform/render/PlanePoint.h"
 #include "platform/render/Screen.h"
 
 namespace Tarvo {
@@ -75,13 +74,8 @@ void RectTransform::GetWorldCorners(Vector3 (&c)[4]) const {
 }
 
 bool RectTransform::ContainsWorldPoint(Vector2 p) const {
-    // Solve the object's x/y axes for the point: works for moved, scaled and turned elements alike.
-    Matrix4x4 m = transform().localToWorldMatrix();
-    float ax = m.m[0], ay = m.m[1], bx = m.m[4], by = m.m[5];
-    float det = ax * by - bx * ay;
-    if (std::abs(det) < 1e-9f) return false;
-    float dx = p.x - m.m[12], dy = p.y - m.m[13];
-    Vector2 local{(dx * by - bx * dy) / det, (ax * dy - dx * ay) / det};
+    Vector2 local;
+    if (!PlanePointAt(transform().localToWorldMatrix(), p, local)) return false;
     return rect().Contains(local);
 }
 

@@ -7,10 +7,11 @@
 
 namespace Tarvo {
 
+// Whole-number sliders round halves to even, as the engine's rounding does.
 void Slider::OnValidate() {
     if (maxValue < minValue) maxValue = minValue;
     value_ = std::clamp(value_, minValue, maxValue);
-    if (wholeNumbers) value_ = std::round(value_);
+    if (wholeNumbers) value_ = std::nearbyint(value_);
 }
 
 void Slider::Start() { Layout(); }
@@ -21,7 +22,7 @@ float Slider::normalizedValue() const {
 
 void Slider::SetValue(float v) {
     v = std::clamp(v, minValue, maxValue);
-    if (wholeNumbers) v = std::round(v);
+    if (wholeNumbers) v = std::nearbyint(v);
     bool changed = v != value_;
     value_ = v;
     Layout();
