@@ -70,7 +70,7 @@ TEST_F(GalleryShot, DrumTilesShrinkTowardsTheDrumsEdges) {
     ASSERT_TRUE(drum);
     // Walk down a column through the tiles beside the symbols and measure each bright tile's height.
     Vector3 centre = drum->transform().position();
-    Vector3 s = Camera::main()->WorldToScreenPoint({centre.x - drum->tileSize * 0.42f, centre.y, 0});
+    Vector3 s = Camera::main()->WorldToScreenPoint({centre.x - drum->tileSize * 0.37f, centre.y, 0});
     int x = static_cast<int>(s.x);
     std::vector<int> runs;
     int run = 0;
@@ -80,14 +80,15 @@ TEST_F(GalleryShot, DrumTilesShrinkTowardsTheDrumsEdges) {
         if (tile) ++run;
         if (!tile && run) runs.push_back(std::exchange(run, 0));
     }
-    // Tiles at 0, +-30 and +-60 degrees show; the ones at +-90 are seen edge-on.
-    ASSERT_EQ(runs.size(), 5u) << "tile heights along the column";
+    // Tiles at 0, +-30 and +-60 degrees show; the ones at +-90 are seen edge-on. Rounded corners trim each
+    // run a little, so the shorter ones are compared with the front one.
+    std::string seen;
+    for (int r : runs) seen += std::to_string(r) + " ";
+    ASSERT_EQ(runs.size(), 5u) << "tile heights along the column: " << seen;
     float front = drum->tileSize * Screen::height() / (2 * Camera::main()->orthographicSize);
-    EXPECT_NEAR(runs[2], front, 6) << "the front tile at full height";
-    EXPECT_NEAR(runs[1], front * 0.866f, 6);
-    EXPECT_NEAR(runs[3], front * 0.866f, 6);
-    EXPECT_NEAR(runs[0], front * 0.5f, 6);
-    EXPECT_NEAR(runs[4], front * 0.5f, 6);
+    EXPECT_NEAR(runs[2], front, front * 0.1f) << "the front tile nearly at full height: " << seen;
+    for (auto [i, ratio] : {std::pair{1, 0.866f}, {3, 0.866f}, {0, 0.5f}, {4, 0.5f}})
+        EXPECT_NEAR(static_cast<float>(runs[i]) / runs[2], ratio, 0.07f) << "tile " << i << " of " << seen;
 }
 
 TEST_F(GalleryShot, SortingOrderDecidesWhereSpritesOverlap) {

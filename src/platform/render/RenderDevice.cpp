@@ -3,6 +3,8 @@
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstddef>
 #include <cstring>
 #include <unordered_map>
@@ -147,11 +149,48 @@ void RenderDevice::Clear(Rgba8 c) {
     SDL_RenderFillRect(impl_->renderer, &all);
 }
 
+namespace {
+
+// An upright textured rectangle (most sprites, images and texts) goes through the renderer's copy, which
+// SDL's software renderer does faster than general triangles.
+bool DrawAsCopy(SDL_Renderer* r, SDL_Texture* t, const Texture& tex, std::span<const DrawVertex> v,
+                std::span<const int> idx) {
+    static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
+    if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return false;
+    if (v[0].y != v[1].y || v[2].y != v[3].y || v[1].x != v[2].x || v[3].x != v[0].x) return false;
+    if (v[0].u != v[3].u || v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v) return false;
+    for (int i = 1; i < 4; ++i)
+        if (!(v[i].color == v[0].color)) return false;
+    float x0 = std::min(v[0].x, v[1].x), x1 = std::max(v[0].x, v[1].x);
+    float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
+    if (x1 - x0 < 1 || y1 - y0 < 1) return false;
+    // which texture corner lands at the left and at the top decides the flips
+    bool leftFirst = v[0].x < v[1].x, topFirst = v[0].y < v[2].y;
+    float uLeft = leftFirst ? v[0].u : v[1].u, uRight = leftFirst ? v[1].u : v[0].u;
+    float vTop = topFirst ? v[0].v : v[2].v, vBottom = topFirst ? v[2].v : v[0].v;
+    int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
+    SDL_Rect src{static_cast<int>(std::lround(std::min(uLeft, uRight) * tex.Width())),
+                 static_cast<int>(std::lround(std::min(vTop, vBottom) * tex.Height())),
+                 static_cast<int>(std::lround(std::abs(uRight - uLeft) * tex.Width())),
+                 static_cast<int>(std::lround(std::abs(vBottom - vTop) * tex.Height()))};
+    if (src.w <= 0 || src.h <= 0) return false;
+    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    SDL_SetTextureColorMod(t, v[0].color.r, v[0].color.g, v[0].color.b);
+    SDL_SetTextureAlphaMod(t, v[0].color.a);
+    SDL_RenderCopyExF(r, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetTextureColorMod(t, 255, 255, 255);
+    SDL_SetTextureAlphaMod(t, 255);
+    return true;
+}
+
+}  // namespace
+
 void RenderDevice::Draw(const Texture* texture, std::span<const DrawVertex> vertices,
                         std::span<const int> indices) {
     if (vertices.empty() || indices.empty()) return;
     SDL_Texture* t = texture ? impl_->Upload(*texture) : nullptr;
     if (texture && !t) return;
+    if (t && DrawAsCopy(impl_->renderer, t, *texture, vertices, indices)) return;
     SDL_RenderGeometry(impl_->renderer, t, reinterpret_cast<const SDL_Vertex*>(vertices.data()),
                        static_cast<int>(vertices.size()), indices.data(), static_cast<int>(indices.size()));
 }
