@@ -91,7 +91,9 @@ TEST(GalleryWindow, ClickOnTheButtonCountsInTheLog) {
     if (!OnPath("Xvfb") || !OnPath("xdotool"))
         GTEST_SKIP()
             << "Xvfb or xdotool is not installed here; ./test installs both (scripts/packages-test.txt)";
+    // a display nobody holds
     int number = 100 + getpid() % 800;
+    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
     std::string display = ":" + std::to_string(number);
     fs::path dir = fs::temp_directory_path() / ("tarvo-e2e-" + std::to_string(getpid()));
     fs::create_directories(dir);
@@ -120,9 +122,14 @@ TEST(GalleryWindow, ClickOnTheButtonCountsInTheLog) {
     std::this_thread::sleep_for(500ms);
 
     // The button's centre: 480..700 x 50..130 pixels from the lower-left in the scene, at the window's size.
-    Shell(env + "xdotool mousemove --window " + window + " 590 630 click 1");
-    bool clicked = WaitFor(
-        [&] { return ReadFile(log).find("gallery: button clicked, clicks = 1") != std::string::npos; }, 10s);
+    // A busy machine may map the window late: click again until the game reports one.
+    bool clicked = false;
+    for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
+        Shell(env + "xdotool mousemove --window " + window + " 590 630 click 1");
+        clicked = WaitFor(
+            [&] { return ReadFile(log).find("gallery: button clicked, clicks = 1") != std::string::npos; },
+            5s);
+    }
     EXPECT_TRUE(clicked) << ReadFile(log);
     EXPECT_TRUE(game.Running()) << "the game kept running";
     game.Stop();

@@ -6,34 +6,11 @@
 #include "platform/render/Screen.h"
 
 namespace Tarvo {
-namespace {
-
-std::vector<Camera*>& List() {
-    static auto* list = new std::vector<Camera*>();
-    return *list;
-}
-
-}  // namespace
-
 void Camera::OnValidate() { orthographicSize = std::max(orthographicSize, 0.001f); }
-
-void Camera::Awake() {
-    if (listed_) return;
-    List().push_back(this);
-    listed_ = true;
-}
-
-void Camera::OnDestroy() {
-    if (!listed_) return;
-    std::erase(List(), this);
-    listed_ = false;
-}
-
-Camera::~Camera() { Camera::OnDestroy(); }
 
 std::vector<Camera*> Camera::AllEnabled() {
     std::vector<Camera*> out;
-    for (auto* c : List())
+    for (auto* c : All())
         if (c->isActiveAndEnabled() && !c->DestroyRequested()) out.push_back(c);
     std::stable_sort(out.begin(), out.end(), [](Camera* a, Camera* b) { return a->depth < b->depth; });
     return out;

@@ -4,12 +4,13 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
+#include "platform/render/LiveList.h"
 
 namespace Tarvo {
 
 // An orthographic camera looking along its forward (+z) axis. Screen points are design pixels with y from
 // the bottom, as pointer positions come.
-class Camera : public Component {
+class Camera : public Component, public LiveList<Camera> {
 public:
     float orthographicSize = 5;  // half the screen's height, in world units
     Color backgroundColor{0.1f, 0.1f, 0.16f, 1};
@@ -31,13 +32,12 @@ public:
     Matrix4x4 WorldToDeviceMatrix(int width, int height) const;
     float ViewDepth(Vector3 world) const;
 
-    void Awake() override;
-    void OnDestroy() override;
-    ~Camera() override;
+    void Awake() override { Join(this); }
+    void OnDestroy() override { Leave(this); }
+    ~Camera() override { Leave(this); }
 
 private:
     Matrix4x4 ViewMatrix() const;
-    bool listed_ = false;
 };
 
 }  // namespace Tarvo

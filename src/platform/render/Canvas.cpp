@@ -11,11 +11,6 @@
 namespace Tarvo {
 namespace {
 
-std::vector<Canvas*>& List() {
-    static auto* list = new std::vector<Canvas*>();
-    return *list;
-}
-
 void Collect(const GameObject& go, std::vector<Graphic*>& out) {
     if (!go.activeInHierarchy()) return;
     for (auto* g : go.GetComponents<Graphic>())
@@ -33,16 +28,8 @@ void Canvas::Awake() {
         r.sizeDelta = {0, 0};
     }
     FitToScreen();
-    if (!listed_) List().push_back(this);
-    listed_ = true;
+    Join(this);
 }
-
-void Canvas::OnDestroy() {
-    if (listed_) std::erase(List(), this);
-    listed_ = false;
-}
-
-Canvas::~Canvas() { Canvas::OnDestroy(); }
 
 void Canvas::FitToScreen() {
     // A root canvas covers the screen: its centre at the screen's, one unit a pixel.
@@ -60,7 +47,7 @@ void Canvas::FitToScreen() {
 
 std::vector<Canvas*> Canvas::RootCanvases() {
     std::vector<Canvas*> out;
-    for (auto* c : List()) {
+    for (auto* c : All()) {
         if (!c->isActiveAndEnabled() || c->DestroyRequested()) continue;
         Transform* p = c->transform().parent();
         if (p && p->gameObject().GetComponentInParent<Canvas>()) continue;

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
+#include "platform/render/LiveList.h"
 
 namespace Tarvo {
 
@@ -12,14 +13,14 @@ class Graphic;
 // A screen-space layer of interface elements over the world. Its children's world coordinates are design
 // pixels from the screen's lower-left corner. Canvases draw by sortingOrder, each in hierarchy order
 // (a parent before its children, children in sibling order).
-class Canvas : public Component {
+class Canvas : public Component, public LiveList<Canvas> {
 public:
     int sortingOrder = 0;
     static void Fields(FieldList<Canvas>& f) { f("sortingOrder", &Canvas::sortingOrder); }
 
     void Awake() override;
-    void OnDestroy() override;
-    ~Canvas() override;
+    void OnDestroy() override { Leave(this); }
+    ~Canvas() override { Leave(this); }
 
     // Enabled canvases that are not inside another canvas, lowest sortingOrder first.
     static std::vector<Canvas*> RootCanvases();
@@ -27,9 +28,6 @@ public:
     std::vector<Graphic*> Graphics() const;
     void Draw(DrawContext& ctx);
     void FitToScreen();
-
-private:
-    bool listed_ = false;
 };
 
 }  // namespace Tarvo

@@ -3,6 +3,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
+#include "platform/render/LiveList.h"
 #include "platform/render/Material.h"
 
 namespace Tarvo {
@@ -11,7 +12,7 @@ class DrawContext;
 
 // Base of everything drawn in world space. The camera draws renderers by sorting layer, then order, then
 // the farther first; ties keep the order they were made in.
-class Renderer : public Component {
+class Renderer : public Component, public LiveList<Renderer> {
 public:
     int sortingLayerID = 0;
     int sortingOrder = 0;
@@ -22,17 +23,13 @@ public:
             "material", &Renderer::material);
     }
 
-    // The renderers that exist (awake and not destroyed), in the order they were made.
-    static const std::vector<Renderer*>& All();
     virtual void Draw(DrawContext& ctx) = 0;
     Color MaterialColor() const { return material ? material->color : Color::White(); }
 
-    void Awake() override;
-    void OnDestroy() override;
-    ~Renderer() override;
-
-private:
-    bool listed_ = false;
+    // Subclasses that override these call them: they keep the renderer in All().
+    void Awake() override { Join(this); }
+    void OnDestroy() override { Leave(this); }
+    ~Renderer() override { Leave(this); }  // also when torn down without OnDestroy
 };
 
 }  // namespace Tarvo
