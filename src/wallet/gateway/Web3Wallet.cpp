@@ -1,0 +1,48 @@
+#include "wallet/gateway/Web3Wallet.h"
+
+#include "platform/crypto/Hex.h"
+#include "platform/crypto/Keccak256.h"
+#include "platform/http/HttpForm.h"
+#include "platform/system/Browser.h"
+#include "platform/system/Clipboard.h"
+
+namespace Tarvo {
+namespace {
+
+// The frame loop goes on between looks at the clipboard.
+Task<void> PollInterval() { return Delay(0.1); }
+
+// Opens the page and waits for the clipboard to change from empty. An answer that begins with "0x" and has
+// the expected length is accepted; anything else fails with `failure`.
+Task<std::string> AskWalletPage(std::string page, std::size_t answerLength, std::string failure) {
+    // A page that cannot be opened will never answer: fail rather than poll forever.
+    if (!Browser().Open(page)) throw TaskFailure(failure);
+    Clipboard().SetText("");
+    std::string answer;
+    while (answer.empty()) {
+        answer = Clipboard().GetText();
+        co_await PollInterval();
+    }
+    if (answer.size() == answerLength && answer.starts_with("0x")) co_return answer;
+    throw TaskFailure(failure);
+}
+
+}  // namespace
+
+Task<std::string> Web3Wallet::SendTransaction(std::string chainId, std::string to, std::string value,
+                                              std::string data, std::string gasLimit, std::string gasPrice) {
+    // Every value is escaped so none can add or change a query parameter; hex and decimal values are left
+    // as they are.
+    auto page = url + "?action=send&chainId=" + PercentEncode(chainId) + "&to=" + PercentEncode(to) +
+                "&value=" + PercentEncode(value) + "&data=" + PercentEncode(data) +
+                "&gasLimit=" + PercentEncode(gasLimit) + "&gasPrice=" + PercentEncode(gasPrice);
+    return AskWalletPage(std::move(page), 66, "transaction error");
+}
+
+Task<std::string> Web3Wallet::Sign(std::string message) {
+    return AskWalletPage(url + "?action=sign&message=" + PercentEncode(message), 132, "sign error");
+}
+
+std::string Web3Wallet::Sha3(std::string_view message) { return "0x" + ToHex(Keccak256(message)); }
+
+}  // namespace Tarvo

@@ -1,0 +1,177 @@
+// The game's blockchain gateway for development and tests: its REST contract (URL-encoded form POSTs under
+// /evm, every reply a JSON object whose "response" member holds the answer) over one EVM node.
+//
+//   node gateway.js --node http://127.0.0.1:8545 [--host 127.0.0.1] [--port 0] [--port-file FILE]
+//
+// A failed request answers status 500 with {"error": text} and no "response", which the game reads as an
+// absent answer; a refused broadcast instead answers the node's error text as its response, because the game
+// looks for "insufficient" there.
+"use strict";
+const http = require("http");
+const { ethers } = require("ethers");
+const { option, writePortFile } = require("./options");
+
+const maxBody = 1024 * 1024;
+
+function log(line) {
+  console.log(`${new Date().toISOString()} ${line}`);
+}
+
+class RequestError extends Error {}
+
+function required(fields, name) {
+  const value = fields.get(name);
+  if (value === null || value === "") throw new RequestError(`field "${name}" is required`);
+  return value;
+}
+
+// The transaction the game signs: legacy, EIP-155 replay-protected, with the sender's next nonce. Both the
+// hash for signing and the broadcast rebuild it from the same fields, so they agree while no other
+// transaction of the sender lands in between.
+async function buildTransaction(provider, f) {
+  const account = ethers.getAddress(required(f, "account"));
+  const to = ethers.getAddress(required(f, "to"));
+  const value = BigInt(f.get("value") || "0");
+  const data = f.get("data") || "0x";
+  const { chainId } = await provider.getNetwork();
+  const nonce = await provider.getTransactionCount(account, "pending");
+  const gasPrice = f.get("gasPrice") ? BigInt(f.get("gasPrice")) : (await provider.getFeeData()).gasPrice;
+  const gasLimit = f.get("gasLimit")
+    ? BigInt(f.get("gasLimit"))
+    : await provider.estimateGas({ from: account, to, value, data });
+  const tx = ethers.Transaction.from({ type: 0, chainId, nonce, gasPrice, gasLimit, to, value, data });
+  return { tx, account, chainId };
+}
+
+// "0x", r and s (64 digits each), then v as minimal big-endian bytes: 27/28, or 35 + 2 * chain id + parity.
+function parseSignature(text, chainId) {
+  const m = /^0x([0-9a-fA-F]{64})([0-9a-fA-F]{64})([0-9a-fA-F]{2,})$/.exec(text);
+  if (!m) throw new RequestError("signature must be 0x, r, s and v in hex");
+  const v = BigInt("0x" + m[3]);
+  let yParity;
+  if (v === 27n || v === 28n) yParity = Number(v - 27n);
+  else if (v === 35n + 2n * chainId || v === 36n + 2n * chainId) yParity = Number(v - 35n - 2n * chainId);
+  else throw new RequestError(`signature v ${v} does not belong to chain ${chainId}`);
+  return ethers.Signature.from({ r: "0x" + m[1], s: "0x" + m[2], yParity });
+}
+
+function nodeError(e) {
+  return (e.info && e.info.error && e.info.error.message) || (e.error && e.error.message) || e.shortMessage || e.message;
+}
+
+function textOf(value) {
+  if (typeof value === "bigint") return value.toString();
+  if (Array.isArray(value)) return JSON.stringify(Array.from(value, textOf));
+  return String(value);
+}
+
+function handlers(provider) {
+  return {
+    chainId: async () => (await provider.getNetwork()).chainId.toString(),
+    gasPrice: async () => (await provider.getFeeData()).gasPrice.toString(),
+    blockNumber: async () => provider.getBlockNumber(),
+    balanceOf: async (f) => (await provider.getBalance(ethers.getAddress(required(f, "account")))).toString(),
+    nonce: async (f) =>
+      (await provider.getTransactionCount(ethers.getAddress(required(f, "account")), "pending")).toString(),
+    gasLimit: async (f) =>
+      (
+        await provider.estimateGas({
+          to: ethers.getAddress(required(f, "to")),
+          value: BigInt(f.get("value") || "0"),
+          data: f.get("data") || "0x",
+        })
+      ).toString(),
+    verify: async (f) => ethers.verifyMessage(f.get("message") ?? "", required(f, "signature")),
+    createContractData: async (f) =>
+      new ethers.Interface(required(f, "abi")).encodeFunctionData(required(f, "method"), JSON.parse(f.get("args") || "[]")),
+    call: async (f) => {
+      const contract = new ethers.Contract(ethers.getAddress(required(f, "contract")), required(f, "abi"), provider);
+      const result = await contract.getFunction(required(f, "method")).staticCall(...JSON.parse(f.get("args") || "[]"));
+      return textOf(result);
+    },
+    txStatus: async (f) => {
+      const hash = required(f, "transaction");
+      const receipt = await provider.getTransactionReceipt(hash);
+      if (receipt) return receipt.status === 1 ? "success" : "fail";
+      return (await provider.getTransaction(hash)) ? "pending" : "unknown";
+    },
+    createTransaction: async (f) => (await buildTransaction(provider, f)).tx.unsignedHash,
+    broadcastTransaction: async (f) => {
+      const { tx, account, chainId } = await buildTransaction(provider, f);
+      tx.signature = parseSignature(required(f, "signature"), chainId);
+      if (tx.from !== account) throw new RequestError("the signature is not the account's");
+      try {
+        return await provider.send("eth_sendRawTransaction", [tx.serialized]);
+      } catch (e) {
+        return nodeError(e);
+      }
+    },
+  };
+}
+
+function reply(res, status, body) {
+  const text = JSON.stringify(body);
+  res.writeHead(status, { "Content-Type": "application/json", "Content-Length": Buffer.byteLength(text) });
+  res.end(text);
+}
+
+function serve(provider) {
+  const routes = handlers(provider);
+  return http.createServer((req, res) => {
+    const op = req.url.startsWith("/evm/") ? req.url.slice(5) : null;
+    const handler = op !== null && Object.hasOwn(routes, op) ? routes[op] : null;
+    if (req.method !== "POST" || !handler) {
+      log(`${req.method} ${req.url} -> 404`);
+      req.resume();
+      return reply(res, 404, { error: "no such request" });
+    }
+    const chunks = [];
+    let size = 0;
+    req.on("data", (chunk) => {
+      size += chunk.length;
+      if (size > maxBody) {
+        log(`POST /evm/${op} -> 413`);
+        reply(res, 413, { error: "form too large" });
+        req.destroy();
+      } else chunks.push(chunk);
+    });
+    req.on("end", async () => {
+      const fields = new URLSearchParams(Buffer.concat(chunks).toString("utf8"));
+      try {
+        if (fields.get("rpc")) throw new RequestError("this gateway serves its own node only; leave rpc empty");
+        const response = await handler(fields);
+        log(`POST /evm/${op} -> 200`);
+        reply(res, 200, { response });
+      } catch (e) {
+        const message = e instanceof RequestError ? e.message : nodeError(e);
+        log(`POST /evm/${op} -> 500 ${message}`);
+        reply(res, 500, { error: message });
+      }
+    });
+  });
+}
+
+async function main() {
+  const nodeUrl = option("node");
+  if (!nodeUrl) throw new Error("--node URL is required");
+  const provider = new ethers.JsonRpcProvider(nodeUrl, undefined, {
+    staticNetwork: true,
+    batchMaxCount: 1,
+    cacheTimeout: -1, // every answer fresh from the node: a balance read right after a transfer must see it
+  });
+  const host = option("host", "127.0.0.1");
+  const server = serve(provider);
+  server.listen(Number(option("port", "0")), host, () => {
+    const { port } = server.address();
+    writePortFile(option("port-file"), port);
+    log(`gateway on http://${host}:${port}/evm over ${nodeUrl}`);
+  });
+  // Nothing is kept between requests, so there is nothing to finish first.
+  process.on("SIGTERM", () => process.exit(0));
+  process.on("SIGINT", () => process.exit(0));
+}
+
+main().catch((e) => {
+  console.error(`gateway: ${e.message}`);
+  process.exit(1);
+});
