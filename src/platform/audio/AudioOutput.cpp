@@ -98,20 +98,31 @@ Replaceable<IAudioOutput, SilentAudio> output;
 }  // namespace
 
 int SilentAudio::Play(const AudioClip& clip, bool loop, float volume) {
+    if (voices.size() >= kRemembered) {
+        size_t drop = kRemembered / 2;
+        voices.erase(voices.begin(), voices.begin() + static_cast<long>(drop));
+        firstVoice += static_cast<int>(drop);
+    }
     voices.push_back({clip.Name(), loop, volume, true});
-    return static_cast<int>(voices.size());
+    return firstVoice + static_cast<int>(voices.size()) - 1;
+}
+
+int SilentAudio::Index(int voice) const {
+    int i = voice - firstVoice;
+    return i >= 0 && i < static_cast<int>(voices.size()) ? i : -1;
 }
 
 void SilentAudio::Stop(int voice) {
-    if (voice >= 1 && voice <= static_cast<int>(voices.size())) voices[voice - 1].playing = false;
+    if (int i = Index(voice); i >= 0) voices[static_cast<size_t>(i)].playing = false;
 }
 
 void SilentAudio::SetVolume(int voice, float volume) {
-    if (voice >= 1 && voice <= static_cast<int>(voices.size())) voices[voice - 1].volume = volume;
+    if (int i = Index(voice); i >= 0) voices[static_cast<size_t>(i)].volume = volume;
 }
 
 bool SilentAudio::IsPlaying(int voice) const {
-    return voice >= 1 && voice <= static_cast<int>(voices.size()) && voices[voice - 1].playing;
+    int i = Index(voice);
+    return i >= 0 && voices[static_cast<size_t>(i)].playing;
 }
 
 void SilentAudio::PlayMusic(const AudioClip& clip, bool, float volume) {

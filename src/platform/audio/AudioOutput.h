@@ -27,6 +27,7 @@ public:
 // clip has run out is for the player to judge from the clip's length and the game's clock.
 class SilentAudio final : public IAudioOutput {
 public:
+    static constexpr size_t kRemembered = 256;
     struct Voice {
         std::string clip;
         bool loop = false;
@@ -43,10 +44,16 @@ public:
     bool IsMusicPlaying() const override { return musicPlaying; }
     bool Silent() const override { return true; }
 
-    std::vector<Voice> voices;  // index = voice id - 1
+    // Voices by id: voices[id - firstVoice]. A long silent run forgets old ones (their players keep their
+    // own state), so the list stays short.
+    std::vector<Voice> voices;
+    int firstVoice = 1;
     std::string music;
     float musicVolume = 0;
     bool musicPlaying = false;
+
+private:
+    int Index(int voice) const;  // into voices, or -1
 };
 
 // Opens the sound device through SDL_mixer. With no device (or SDL_AUDIODRIVER=dummy and no mixer), the game

@@ -81,8 +81,9 @@ void CanvasInput::PointerLeave(const PointerEventData& e) {
     Selectable* target = s.pressed.get();
     s.pressed.reset();
     if (!target) return;
+    Ref<Selectable> keep = target;
     if (s.over) target->OnPointerExit(e);
-    if (Selectable* still = target) still->OnPointerUp(e);
+    if (keep) keep->OnPointerUp(e);  // unless the exit handler destroyed it
 }
 
 Selectable* CanvasInput::selected() { return S().selected.get(); }

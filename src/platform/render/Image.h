@@ -6,6 +6,7 @@ namespace Tarvo {
 
 // A sprite (or a plain tinted rectangle) stretched over the element's rectangle. A filled image shows only
 // `fillAmount` of itself: from one side (horizontal, vertical) or as a sweep about its centre (radial).
+// Sliced and tiled images are drawn stretched, and the 90 and 180 degree sweeps as full-turn ones.
 class Image : public Graphic {
 public:
     enum class Type { Simple = 0, Sliced = 1, Tiled = 2, Filled = 3 };

@@ -131,8 +131,6 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderOptions& options)
 int RenderDevice::Width() const { return impl_->options.width; }
 int RenderDevice::Height() const { return impl_->options.height; }
 bool RenderDevice::Headless() const { return impl_->options.headless; }
-unsigned RenderDevice::WindowId() const { return impl_->window ? SDL_GetWindowID(impl_->window) : 0; }
-int RenderDevice::CachedTextureCount() const { return static_cast<int>(impl_->textures.size()); }
 
 std::string RenderDevice::RendererName() const {
     SDL_RendererInfo info{};

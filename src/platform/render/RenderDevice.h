@@ -56,10 +56,6 @@ public:
     bool ReadPixels(int& width, int& height, std::vector<Rgba8>& pixels) const;
     bool SaveScreenshot(const std::string& path) const;
 
-    // The SDL window id of a real window (0 when headless), for the event pump.
-    unsigned WindowId() const;
-    int CachedTextureCount() const;
-
     struct Impl;
 
 private:
