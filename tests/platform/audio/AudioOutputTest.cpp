@@ -75,3 +75,25 @@ TEST(AudioOutput, DefaultDeviceEitherPlaysOrFallsBack) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+TEST(SilentAudio, ALongRunKeepsFewVoicesAndStaleIdsDoNothing) {
+    SilentAudio out;
+    AudioClip clip("coin", "coin.wav", 0.5f);
+    int first = out.Play(clip, true, 1);
+    int last = 0;
+    for (int i = 0; i < 1000; ++i) last = out.Play(clip, false, 1);
+    EXPECT_LE(out.voices.size(), SilentAudio::kRemembered);
+    EXPECT_FALSE(out.IsPlaying(first)) << "forgotten";
+    out.Stop(first);
+    out.SetVolume(first, 0.1f);
+    EXPECT_TRUE(out.IsPlaying(last));
+    out.Stop(last);
+    EXPECT_FALSE(out.IsPlaying(last));
+    EXPECT_EQ(out.Play(clip, false, 1), last + 1);
+}
+
+}  // namespace
+}  // namespace Tarvo
