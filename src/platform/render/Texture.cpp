@@ -29,6 +29,28 @@ Texture::Texture(int width, int height, Rgba8 fill)
       pixels_(static_cast<size_t>(width_) * height_, fill),
       id_(NextTextureId()) {}
 
+namespace {
+
+// The surface's pixels as a texture; frees the surface.
+std::shared_ptr<Texture> FromSurface(SDL_Surface* loaded, const std::string& name) {
+    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
+    SDL_FreeSurface(loaded);
+    if (!rgba) {
+        Log::Write("texture: cannot convert " + name + ": " + SDL_GetError());
+        return nullptr;
+    }
+    auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
+    for (int y = 0; y < rgba->h; ++y)
+        std::memcpy(&tex->MutablePixels()[static_cast<size_t>(y) * rgba->w],
+                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
+                    static_cast<size_t>(rgba->w) * 4);
+    SDL_FreeSurface(rgba);
+    tex->name = name;
+    return tex;
+}
+
+}  // namespace
+
 std::shared_ptr<Texture> Texture::Load(const std::string& path, int width, int height) {
     SDL_Surface* loaded = nullptr;
     if (EndsWith(path, ".svg") && (width > 0 || height > 0)) {
@@ -43,20 +65,19 @@ std::shared_ptr<Texture> Texture::Load(const std::string& path, int width, int h
         Log::Write("texture: cannot load " + path + ": " + IMG_GetError());
         return nullptr;
     }
-    SDL_Surface* rgba = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_RGBA32, 0);
-    SDL_FreeSurface(loaded);
-    if (!rgba) {
-        Log::Write("texture: cannot convert " + path + ": " + SDL_GetError());
+    return FromSurface(loaded, path);
+}
+
+std::shared_ptr<Texture> Texture::Decode(const std::vector<std::uint8_t>& bytes, const std::string& name) {
+    SDL_RWops* rw =
+        bytes.empty() ? nullptr : SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* loaded = rw ? IMG_Load_RW(rw, 1) : nullptr;
+    if (!loaded) {
+        Log::Write("texture: " + (name.empty() ? std::string("downloaded bytes") : name) +
+                   " are not an image");
         return nullptr;
     }
-    auto tex = std::make_shared<Texture>(rgba->w, rgba->h);
-    for (int y = 0; y < rgba->h; ++y)
-        std::memcpy(&tex->pixels_[static_cast<size_t>(y) * rgba->w],
-                    static_cast<std::uint8_t*>(rgba->pixels) + y * rgba->pitch,
-                    static_cast<size_t>(rgba->w) * 4);
-    SDL_FreeSurface(rgba);
-    tex->name = path;
-    return tex;
+    return FromSurface(loaded, name.empty() ? "decoded" : name);
 }
 
 Rgba8 Texture::GetPixel(int x, int y) const {

@@ -21,6 +21,10 @@ public:
     // PNG, SVG or any format SDL_image reads. An SVG is rasterised at `width` x `height` when given (one may
     // be 0 to keep the aspect), else at its own size. Logs and returns nullptr when the file cannot be read.
     static std::shared_ptr<Texture> Load(const std::string& path, int width = 0, int height = 0);
+    // An image file's bytes as they came (a downloaded picture: PNG, JPEG, ...); nullptr (logged) when they
+    // are not an image.
+    static std::shared_ptr<Texture> Decode(const std::vector<std::uint8_t>& bytes,
+                                           const std::string& name = "");
 
     int Width() const { return width_; }
     int Height() const { return height_; }

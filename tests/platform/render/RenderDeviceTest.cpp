@@ -1,4 +1,8 @@
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 
 #include "platform/render/RenderDevice.h"
 #include "platform/render/TextRasterizer.h"
@@ -65,6 +69,30 @@ TEST(TextRasterizer, DrawsTextWhiteAndEmojiInColour) {
     ASSERT_TRUE(wrapped);
     EXPECT_GE(wrapped->Height(), 3 * TextRasterizer::LineHeight({.size = 20}));
     EXPECT_EQ(TextRasterizer::Render("", {}), nullptr);
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+TEST(Texture, DecodesDownloadedBytesAndRefusesOthers) {
+    auto device = RenderDevice::Create({.headless = true, .width = 8, .height = 4});
+    ASSERT_TRUE(device);
+    device->Clear({10, 200, 30, 255});
+    auto path =
+        std::filesystem::temp_directory_path() / ("tarvo-decode-" + std::to_string(getpid()) + ".png");
+    ASSERT_TRUE(device->SaveScreenshot(path.string()));
+    std::ifstream in(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::filesystem::remove(path);
+    auto tex = Texture::Decode(bytes, "picture");
+    ASSERT_TRUE(tex);
+    EXPECT_EQ(tex->Width(), 8);
+    EXPECT_EQ(tex->GetPixel(3, 2), (Rgba8{10, 200, 30, 255}));
+    EXPECT_EQ(Texture::Decode({'<', 'h', 't', 'm', 'l', '>'}), nullptr);
+    EXPECT_EQ(Texture::Decode({}), nullptr);
 }
 
 }  // namespace
