@@ -25,6 +25,7 @@ struct SdlBackend::Impl {
     SdlClipboard clipboard;
     bool window = false;
     bool eventsStarted = false;
+    int screenWidth = 0, screenHeight = 0;  // the design size before this backend, restored after it
     struct Item {
         Renderer* renderer;
         float depth;
@@ -38,8 +39,10 @@ std::unique_ptr<SdlBackend> SdlBackend::Create(const BackendOptions& options) {
     b->impl_ = std::make_unique<Impl>();
     b->device_ = RenderDevice::Create(options.render);
     if (!b->device_) return nullptr;
-    Screen::SetSize(options.render.width, options.render.height);
     auto& impl = *b->impl_;
+    impl.screenWidth = Screen::width();
+    impl.screenHeight = Screen::height();
+    Screen::SetSize(options.render.width, options.render.height);
     impl.window = !options.render.headless;
     if (impl.window) {
         if (SDL_InitSubSystem(SDL_INIT_EVENTS) == 0) impl.eventsStarted = true;
@@ -63,6 +66,7 @@ SdlBackend::~SdlBackend() {
     }
     impl_->audio.reset();
     device_.reset();
+    Screen::SetSize(impl_->screenWidth, impl_->screenHeight);
     if (impl_->eventsStarted) SDL_QuitSubSystem(SDL_INIT_EVENTS);
 }
 
