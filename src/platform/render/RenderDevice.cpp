@@ -111,7 +111,11 @@ std::unique_ptr<RenderDevice> RenderDevice::Create(const RenderOptions& options)
             Log::Write(std::string("render: cannot open a window: ") + SDL_GetError());
             return nullptr;
         }
-        impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
+        // In step with the display: a frame rate left at "as fast as possible" then costs no more than it
+        // shows.
+        impl->renderer =
+            SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+        if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED);
         if (!impl->renderer) impl->renderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
         if (!impl->renderer) {
             Log::Write(std::string("render: cannot make a renderer: ") + SDL_GetError());
