@@ -87,7 +87,7 @@ std::string ReadFile(const fs::path& p) {
 }
 
 // The check scene in a real window on a virtual X screen, clicked as a person would.
-TEST(GalleryWindow, ClickOnTheButtonCountsInTheLog) {
+TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
     if (!OnPath("Xvfb") || !OnPath("xdotool"))
         GTEST_SKIP()
             << "Xvfb or xdotool is not installed here; ./test installs both (scripts/packages-test.txt)";
@@ -131,6 +131,19 @@ TEST(GalleryWindow, ClickOnTheButtonCountsInTheLog) {
             5s);
     }
     EXPECT_TRUE(clicked) << ReadFile(log);
+
+    // Half as wide: the scene keeps its shape, shrunk to 640 x 360 with bars above and below, and the
+    // pointer still lands on the button where it now shows.
+    Shell(env + "xdotool windowsize " + window + " 640 720");
+    bool again = false;
+    for (int attempt = 0; attempt < 3 && !again; ++attempt) {
+        std::this_thread::sleep_for(300ms);
+        Shell(env + "xdotool mousemove --window " + window + " 295 495 click 1");
+        again = WaitFor(
+            [&] { return ReadFile(log).find("gallery: button clicked, clicks = 2") != std::string::npos; },
+            5s);
+    }
+    EXPECT_TRUE(again) << "no click through the letterboxed window:\n" << ReadFile(log);
     EXPECT_TRUE(game.Running()) << "the game kept running";
     game.Stop();
     xvfb.Stop();
