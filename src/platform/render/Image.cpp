@@ -54,10 +54,13 @@ void Image::DrawUi(DrawContext& ctx) {
         f >= 1) {
         float x0 = 0, x1 = 1, y0 = 0, y1 = 1;
         if (type == Type::Filled && f < 1) {
-            if (fillMethod == FillMethod::Horizontal)
-                (fillOrigin == 1 ? x0 : x1) = fillOrigin == 1 ? 1 - f : f;
+            bool fromFar = fillOrigin == 1;  // right, or top
+            float& lo = fillMethod == FillMethod::Horizontal ? x0 : y0;
+            float& hi = fillMethod == FillMethod::Horizontal ? x1 : y1;
+            if (fromFar)
+                lo = 1 - f;
             else
-                (fillOrigin == 1 ? y0 : y1) = fillOrigin == 1 ? 1 - f : f;
+                hi = f;
         }
         Vector3 c[4];
         Vector2 uv[4];
