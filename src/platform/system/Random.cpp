@@ -17,6 +17,8 @@ EngineRandom::EngineRandom() : impl_(std::make_unique<Impl>()) {
     impl_->engine.seed(seq);
 }
 
+EngineRandom::~EngineRandom() = default;
+
 int EngineRandom::Range(int minInclusive, int maxExclusive) {
     if (maxExclusive <= minInclusive) return minInclusive;
     // uniform_int_distribution reduces by rejection, so no stop is favoured

@@ -19,6 +19,7 @@ class EngineRandom final : public IRandom {
 public:
     explicit EngineRandom(std::uint64_t seed);
     EngineRandom();  // seeded from the system's entropy source
+    ~EngineRandom() override;
     int Range(int minInclusive, int maxExclusive) override;
     float Range(float minInclusive, float maxInclusive) override;
 

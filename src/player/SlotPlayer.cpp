@@ -1,0 +1,129 @@
+#include "player/SlotPlayer.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+#include "platform/engine/Singleton.h"
+#include "platform/prefs/IPrefs.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(SlotPlayer);
+
+namespace {
+// Coin and level sums saturate at the int range rather than wrap.
+int Saturate(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+int Add(int a, int b) { return Saturate(static_cast<std::int64_t>(a) + b); }
+}  // namespace
+
+void SlotPlayer::Fields(FieldList<SlotPlayer>& f) {
+    f("defCoinsCount", &SlotPlayer::defCoinsCount)("defFBCoinsCount", &SlotPlayer::defFBCoinsCount)(
+        "useLevelUpReward", &SlotPlayer::useLevelUpReward)("levelUpReward", &SlotPlayer::levelUpReward)(
+        "useBigWinCongratulation", &SlotPlayer::useBigWinCongratulation)("minWin", &SlotPlayer::minWin)(
+        "saveData", &SlotPlayer::saveData)("saveCoinsKey", &SlotPlayer::saveCoinsKey)(
+        "saveFbCoinsKey", &SlotPlayer::saveFbCoinsKey)("saveLevelKey", &SlotPlayer::saveLevelKey)(
+        "saveLevelProgressKey", &SlotPlayer::saveLevelProgressKey);
+}
+
+SlotPlayer* SlotPlayer::Instance() { return Singleton<SlotPlayer>::Instance(); }
+
+void SlotPlayer::Awake() { Singleton<SlotPlayer>::Claim(*this); }
+
+void SlotPlayer::OnDestroy() { Singleton<SlotPlayer>::Release(*this); }
+
+void SlotPlayer::OnValidate() {
+    defCoinsCount = std::max(0, defCoinsCount);
+    defFBCoinsCount = std::max(0, defFBCoinsCount);
+    levelUpReward = std::max(0, levelUpReward);
+}
+
+void SlotPlayer::Start() {
+    if (Instance() != this) return;  // a later copy, going away
+    LoadData();
+}
+
+void SlotPlayer::LoadData() {
+    OnValidate();
+    auto& prefs = Prefs();
+    SetCoinsCount(saveData ? prefs.GetInt(saveCoinsKey, defCoinsCount) : defCoinsCount, false);
+    LoadCoinsEvent.Raise(coins_);
+    SetLevel(saveData ? prefs.GetInt(saveLevelKey, 0) : 0, false);
+    LoadLevelEvent.Raise(level_);
+    SetLevelProgress(saveData ? prefs.GetFloat(saveLevelProgressKey, 0.0f) : 0.0f, false);
+    LoadLevelProgressEvent.Raise(levelProgress_);
+}
+
+void SlotPlayer::AddCoins(int count) { SetCoinsCount(Add(coins_, count)); }
+
+void SlotPlayer::SetCoinsCount(int count, bool raiseEvent) {
+    const int value = std::max(0, count);
+    const int old = coins_;
+    coins_ = value;
+    if (value == old) return;
+    if (saveData) Prefs().SetInt(saveCoinsKey, value);
+    if (raiseEvent) ChangeCoinsEvent.Raise(coins_);
+}
+
+void SlotPlayer::AddFbCoins() {
+    auto& prefs = Prefs();
+    if (prefs.HasKey(saveFbCoinsKey) && prefs.GetInt(saveFbCoinsKey) != 0) return;
+    // The flag goes first: a crash in between loses the bonus rather than paying it twice.
+    prefs.SetInt(saveFbCoinsKey, 1);
+    SetCoinsCount(Add(coins_, defFBCoinsCount));
+}
+
+void SlotPlayer::AddWinCoins(int count) { SetWinCoinsCount(Add(winCoins_, count)); }
+
+void SlotPlayer::SetWinCoinsCount(int count) {
+    const int value = std::max(0, count);
+    const int old = winCoins_;
+    winCoins_ = value;
+    if (value != old) ChangeWinCoinsEvent.Raise(value);
+}
+
+void SlotPlayer::TakeWin() {
+    SetCoinsCount(Add(coins_, winCoins_));
+    SetWinCoinsCount(0);
+}
+
+void SlotPlayer::AddLevel(int count) { SetLevel(Add(level_, count)); }
+
+void SlotPlayer::SetLevel(int count, bool raiseEvent) {
+    const int value = std::max(0, count);
+    const int old = level_;
+    level_ = value;
+    if (value == old) return;
+    if (saveData) Prefs().SetInt(saveLevelKey, value);
+    if (raiseEvent) {
+        const int reward =
+            Saturate(std::max<std::int64_t>(0, static_cast<std::int64_t>(levelUpReward) * (value - old)));
+        ChangeLevelEvent.Raise(level_, reward, useLevelUpReward);
+    }
+}
+
+void SlotPlayer::AddLevelProgress(float count) { SetLevelProgress(levelProgress_ + count); }
+
+void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
+    float p = std::max(0.0f, count);  // also turns NaN into 0
+    if (p >= 100.0f) {
+        // Whole hundreds become levels; what lies above the last one is dropped, not carried over.
+        const auto whole = static_cast<std::int64_t>(std::min(p, 2147483647.0f));
+        SetLevel(Add(level_, static_cast<int>(whole / 100)), true);
+        p = 0;
+    }
+    const float old = levelProgress_;
+    levelProgress_ = p;
+    if (p == old) return;
+    if (saveData) Prefs().SetFloat(saveLevelProgressKey, p);
+    if (raiseEvent) ChangeLevelProgressEvent.Raise(levelProgress_);
+}
+
+void SlotPlayer::SetDefaultData() {
+    SetCoinsCount(defCoinsCount);
+    Prefs().SetInt(saveFbCoinsKey, 0);
+    SetLevel(0);
+    SetLevelProgress(0);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,77 @@
+#pragma once
+#include <string>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Fields.h"
+
+namespace Tarvo {
+
+// The one local account: coins, the current spin's win, level and level progress. Every change is
+// written through to the preference store at once (when saveData is on) and announced by its event.
+// Sums that would pass the int range stop at 2 147 483 647 instead of wrapping negative.
+class SlotPlayer : public Component {
+public:
+    int defCoinsCount = 100000;
+    int defFBCoinsCount = 100;
+    bool useLevelUpReward = true;
+    int levelUpReward = 3000;
+    bool useBigWinCongratulation = true;
+    int minWin = 5000;
+    bool saveData = false;
+    std::string saveCoinsKey = "tv_slot_coins";
+    std::string saveFbCoinsKey = "tv_slot_fbcoins";
+    std::string saveLevelKey = "tv_slot_level";
+    std::string saveLevelProgressKey = "tv_slot_level_progress";
+
+    static void Fields(FieldList<SlotPlayer>& f);
+
+    static SlotPlayer* Instance();
+
+    int Coins() const { return coins_; }
+    int WinCoins() const { return winCoins_; }
+    int Level() const { return level_; }
+    float LevelProgress() const { return levelProgress_; }
+    bool SaveData() const { return saveData; }
+    int MinWin() const { return minWin; }
+    bool UseBigWinCongratulation() const { return useBigWinCongratulation; }
+
+    Event<int> ChangeCoinsEvent;
+    Event<int> LoadCoinsEvent;
+    Event<float> ChangeLevelProgressEvent;
+    Event<float> LoadLevelProgressEvent;
+    Event<int, int, bool> ChangeLevelEvent;  // new level, reward, use reward
+    Event<int> LoadLevelEvent;
+    Event<int> ChangeWinCoinsEvent;
+
+    void AddCoins(int count);
+    void SetCoinsCount(int count) { SetCoinsCount(count, true); }
+    void AddFbCoins();
+    void AddWinCoins(int count);
+    void SetWinCoinsCount(int count);
+    void TakeWin();
+    void AddLevel(int count);
+    void SetLevel(int count) { SetLevel(count, true); }
+    void AddLevelProgress(float count);
+    void SetLevelProgress(float count) { SetLevelProgress(count, true); }
+    void SetDefaultData();
+    bool HasMoneyForBet(int totalBet) const { return totalBet <= coins_; }
+
+    void Awake() override;
+    void Start() override;
+    void OnValidate() override;
+    void OnDestroy() override;
+
+private:
+    void SetCoinsCount(int count, bool raiseEvent);
+    void SetLevel(int count, bool raiseEvent);
+    void SetLevelProgress(float count, bool raiseEvent);
+    void LoadData();
+
+    int coins_ = 0;
+    int winCoins_ = 0;
+    int level_ = 0;
+    float levelProgress_ = 0;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,47 @@
+#pragma once
+#include <memory>
+#include <vector>
+
+#include "platform/engine/Event.h"
+#include "platform/engine/Fields.h"
+
+namespace Tarvo {
+
+// One row of the pay table: the symbol id wanted on each reel (-1: any symbol) and what the row pays.
+// An empty `line` stands for a row without one.
+class PayLine {
+public:
+    static constexpr int maxLength = 5;
+
+    std::vector<int> line = std::vector<int>(maxLength, -1);
+    int pay = 0;
+    int freeSpins = 0;
+    bool showEvent = false;  // stored with the row; the game does not read it
+    // Raised when a pay line wins with this row. Copies of a row share it, so a wild variant raises the
+    // same event as the designer's row.
+    std::shared_ptr<Event<>> LineEvent = std::make_shared<Event<>>();
+    int payMult = 1;
+    int freeSpinsMult = 1;
+    bool useWildInFirstPosition = false;  // working copy of the slot controller's setting
+
+    static void Fields(FieldList<PayLine>& f);
+
+    PayLine() = default;
+    // A copy with its own line (rebuilt to five entries) and the source's prize and event; a source
+    // without a line gives an all-"any" row with no prize. showEvent and useWildInFirstPosition stay default.
+    PayLine(const PayLine& pLine);
+    PayLine& operator=(const PayLine& pLine);
+    PayLine(PayLine&&) = default;
+    PayLine& operator=(PayLine&&) = default;
+    PayLine(std::vector<int> newLine, int pay, int freeSpins);
+
+    // Makes `line` exactly five entries: longer lines are cut, missing entries are "any".
+    void RebuildLine();
+    // Rebuilds, then makes every reel the slot does not have "any".
+    void ClampLine(int workLength);
+    // Same ids reel by reel; prizes do not count, and neither does workLength.
+    bool IsEqual(const PayLine& pLine, int workLength) const;
+    static bool ContainEqualLine(const std::vector<PayLine>& pList, const PayLine& pLine, int workLength);
+};
+
+}  // namespace Tarvo

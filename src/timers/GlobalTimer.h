@@ -1,0 +1,63 @@
+#pragma once
+#include <string>
+#include <string_view>
+
+#include "platform/engine/Event.h"
+#include "platform/system/DateTime.h"
+
+namespace Tarvo {
+
+// A wall-clock countdown that keeps running while the game is closed: its start, end and last tick
+// live in the preference store under keys built from its name. The owner drives it every frame.
+class GlobalTimer {
+public:
+    // Starts a new period now, replacing any stored one of that name.
+    GlobalTimer(std::string timerName, float daySpan, float hoursSpan, float minutesSpan, float secondsSpan);
+    // Continues the stored period of that name; owners check Exist() first and start anew otherwise.
+    explicit GlobalTimer(std::string timerName);
+
+    void Update();
+    bool IsTimePassed() const { return isTimePassed_; }
+    void PassedTime(int& days, int& hours, int& minutes, float& seconds) const;
+    void RestTime(int& rest_days, int& rest_hours, int& rest_minutes, float& rest_seconds) const;
+    void RemoveTimerPrefs();
+
+    // True when all three moments of that name are stored and readable. A moment that no longer
+    // reads is logged and the timer's keys are dropped, so the owner starts a new period.
+    static bool Exist(std::string_view timerName);
+    static void RemoveTimerPrefs(std::string_view timerName);
+    // The stored moments; the minimum date-time when the timer does not exist.
+    static DateTime GetStartTick(std::string_view timerName);
+    static DateTime GetEndTick(std::string_view timerName);
+    static DateTime GetLastTick(std::string_view timerName);
+    // A stored moment; empty (or unreadable, which is logged) gives now.
+    static DateTime DTFromSring(std::string_view dtString);
+
+    static inline const std::string startTickSavePrefix = "_startTick";
+    static inline const std::string endTickSavePrefix = "_endTick";
+    static inline const std::string lastTickSavePrefix = "_lastTick";
+
+    Event<double> TickPassedSecondsEvent;
+    Event<double> TickRestSecondsEvent;
+    Event<int, int, int, float> TickPassedDaysHourMinSecEvent;
+    Event<int, int, int, float> TickRestDaysHourMinSecEvent;
+    Event<double, double> TimePassedEvent;  // period length, seconds actually passed
+
+    std::string name = "timer_default";
+    DateTime startDT, lastDT, endDT, currentDT;
+    std::string startTickSaveKey, endTickSaveKey, lastTickSaveKey;
+    int days = 0, hours = 0, minutes = 0;
+    float seconds = 0;
+    int rest_days = 0, rest_hours = 0, rest_minutes = 0;
+    float rest_seconds = 0;
+    double dTimeSec = 0;
+
+private:
+    void BuildKeys();
+    void CalcTime();
+    static DateTime StoredMoment(std::string_view timerName, const std::string& suffix);
+
+    bool isTimePassed_ = false;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,216 @@
+#include "timers/GlobalTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <vector>
+
+#include "platform/prefs/IPrefs.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/system/Log.h"
+#include "platform/system/WallClock.h"
+
+namespace Tarvo {
+namespace {
+
+// A fresh store and a wall clock the test moves by hand.
+class Timers : public ::testing::Test {
+protected:
+    MemoryPrefs prefs;
+    ScriptedWallClock clock{DateTime::From(2026, 12, 18, 3, 5, 3)};
+    void SetUp() override {
+        SetPrefs(&prefs);
+        SetWallClock(&clock);
+    }
+    void TearDown() override {
+        SetPrefs(nullptr);
+        SetWallClock(nullptr);
+    }
+};
+
+// Records what a timer reports.
+struct Recorder {
+    std::vector<double> passed, rest;
+    std::optional<std::pair<double, double>> end;
+    int ends = 0;
+    Subscription a, b, c;
+    explicit Recorder(GlobalTimer& t) {
+        a = t.TickPassedSecondsEvent.Subscribe([this](double s) { passed.push_back(s); });
+        b = t.TickRestSecondsEvent.Subscribe([this](double s) { rest.push_back(s); });
+        c = t.TimePassedEvent.Subscribe([this](double length, double gone) {
+            end = {length, gone};
+            ++ends;
+        });
+    }
+};
+
+TEST_F(Timers, NewPeriodStoresItsThreeMomentsAndLogsThem) {
+    LogCapture log;
+    GlobalTimer t("dailySpinTimer", 1, 2, 3, 4);
+    EXPECT_EQ(prefs.GetString("dailySpinTimer_startTick"), "12/18/2026 03:05:03");
+    EXPECT_EQ(prefs.GetString("dailySpinTimer_lastTick"), "12/18/2026 03:05:03");
+    EXPECT_EQ(prefs.GetString("dailySpinTimer_endTick"), "12/19/2026 05:08:07");
+    EXPECT_TRUE(GlobalTimer::Exist("dailySpinTimer"));
+    EXPECT_TRUE(
+        log.Contains("-------------------- new timer: dailySpinTimer ; initTime: 93784 ;startTD: "
+                     "12/18/2026 03:05:03 ;endTD: 12/19/2026 05:08:07 -----------------------"));
+    EXPECT_EQ(GlobalTimer::GetEndTick("dailySpinTimer"), DateTime::From(2026, 12, 19, 5, 8, 7));
+}
+
+TEST_F(Timers, SpansAreClampedSilently) {
+    struct Case {
+        float d, h, m, s;
+        double seconds;
+    } cases[] = {
+        {0, 30, 0, 0, 24 * 3600.0}, {0, 0, 90, 0, 3600},       {0, 0, 0, 75, 60},
+        {-2, -1, -1, -1, 0},        {3, 0, 0, 0, 3 * 86400.0},
+    };
+    for (const auto& k : cases) {
+        GlobalTimer t("t", k.d, k.h, k.m, k.s);
+        EXPECT_EQ((t.endDT - t.startDT).TotalSeconds(), k.seconds)
+            << k.d << " " << k.h << " " << k.m << " " << k.s;
+    }
+}
+
+TEST_F(Timers, ADayTimerReopenedAfter25HoursEndsOnTheFirstUpdate) {
+    {
+        GlobalTimer t("dailyrewardmodern", 1, 0, 0, 0);
+        t.Update();
+    }  // the game closes
+    clock.Advance(TimeSpan::FromHours(25));
+    ASSERT_TRUE(GlobalTimer::Exist("dailyrewardmodern"));
+    LogCapture log;
+    GlobalTimer t("dailyrewardmodern");
+    EXPECT_TRUE(log.Contains(
+        "-------------------- continue timer: dailyrewardmodern ; end time: 12/19/2026 03:05:03"));
+    Recorder r(t);
+    t.Update();
+    ASSERT_TRUE(r.end);
+    EXPECT_EQ(r.end->first, 86400);
+    EXPECT_EQ(r.end->second, 90000);
+    EXPECT_TRUE(r.passed.empty());  // loading counts as the last tick
+    EXPECT_TRUE(t.IsTimePassed());
+    EXPECT_FALSE(GlobalTimer::Exist("dailyrewardmodern"));
+    clock.Advance(TimeSpan::FromSeconds(5));
+    t.Update();
+    EXPECT_EQ(r.ends, 1);
+    EXPECT_TRUE(r.passed.empty());
+}
+
+TEST_F(Timers, BreakdownsStopAtTheEnd) {
+    GlobalTimer t("short", 0, 0, 0, 30);
+    clock.Advance(TimeSpan::FromSeconds(45));
+    t.Update();
+    int d, h, m;
+    float s;
+    t.PassedTime(d, h, m, s);  // elapsed goes no further than the period
+    EXPECT_EQ(s, 30);
+    t.RestTime(d, h, m, s);
+    EXPECT_EQ(d + h + m + s, 0);
+}
+
+TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
+    GlobalTimer t("deal", 0, 1, 0, 0);
+    Recorder r(t);
+    t.Update();
+    EXPECT_TRUE(r.passed.empty());         // less than a second since the start
+    clock.Advance(TimeSpan(906'000'000));  // 90.6 s
+    t.Update();
+    clock.Advance(TimeSpan(5'000'000));
+    t.Update();
+    ASSERT_EQ(r.passed.size(), 1u);
+    EXPECT_NEAR(r.passed[0], 90.6, 1e-9);
+    EXPECT_NEAR(r.rest[0], 3509.4, 1e-9);
+    EXPECT_EQ(prefs.GetString("deal_lastTick"), "12/18/2026 03:06:33");
+
+    int d, h, m;
+    float s;
+    t.PassedTime(d, h, m, s);
+    EXPECT_EQ(std::vector<float>({float(d), float(h), float(m), s}),
+              (std::vector<float>{0, 0, 1, 31}));  // 30.6 s
+    t.RestTime(d, h, m, s);
+    EXPECT_EQ(std::vector<float>({float(d), float(h), float(m), s}),
+              (std::vector<float>{0, 0, 58, 29}));  // 29.4 s
+
+    // Half a second rounds to even: 0.5 s counts nothing, 0.501 s counts one.
+    clock.Advance(TimeSpan(4'000'000));  // elapsed 91.5 s
+    t.Update();
+    t.PassedTime(d, h, m, s);
+    EXPECT_EQ(s, 31);
+    clock.Advance(TimeSpan(10'010'000));  // elapsed 92.501 s
+    t.Update();
+    t.PassedTime(d, h, m, s);
+    EXPECT_EQ(s, 33);
+}
+
+TEST_F(Timers, ClockChangesMoveTicksButNotTheEnd) {
+    GlobalTimer t("spin", 0, 0, 10, 0);
+    Recorder r(t);
+    clock.Advance(TimeSpan::FromSeconds(120));
+    t.Update();
+    ASSERT_EQ(r.passed.size(), 1u);
+
+    clock.Advance(TimeSpan::FromSeconds(-3600));  // set back an hour: no ticks
+    for (int i = 0; i < 5; ++i) {
+        clock.Advance(TimeSpan::FromSeconds(60));
+        t.Update();
+    }
+    EXPECT_EQ(r.passed.size(), 1u);
+    clock.Advance(TimeSpan::FromSeconds(3400));  // past the last tick again
+    t.Update();
+    EXPECT_EQ(r.passed.size(), 2u);
+    EXPECT_FALSE(r.end);
+
+    clock.Set(t.endDT + TimeSpan::FromSeconds(-1));
+    t.Update();
+    EXPECT_FALSE(r.end);
+    clock.Advance(TimeSpan::FromDays(2));  // forward past the end
+    t.Update();
+    ASSERT_TRUE(r.end);
+    EXPECT_EQ(r.end->first, 600);
+}
+
+TEST_F(Timers, ExistNeedsAllThreeKeys) {
+    for (const char* suffix : {"_startTick", "_endTick", "_lastTick"}) {
+        GlobalTimer t("x", 0, 1, 0, 0);
+        ASSERT_TRUE(GlobalTimer::Exist("x"));
+        prefs.DeleteKey(std::string("x") + suffix);
+        EXPECT_FALSE(GlobalTimer::Exist("x")) << suffix;
+        EXPECT_EQ(GlobalTimer::GetStartTick("x"), DateTime());
+    }
+    EXPECT_EQ(GlobalTimer::GetLastTick("never"), DateTime());
+    GlobalTimer none("never");  // nothing stored: no keys, no period
+    EXPECT_TRUE(none.startTickSaveKey.empty());
+    EXPECT_EQ(none.endDT, DateTime());
+
+    GlobalTimer t("y", 0, 1, 0, 0);
+    t.RemoveTimerPrefs();
+    EXPECT_FALSE(prefs.HasKey("y_startTick") || prefs.HasKey("y_endTick") || prefs.HasKey("y_lastTick"));
+}
+
+TEST_F(Timers, UnreadableStoredMomentStartsANewPeriod) {
+    { GlobalTimer t("deal", 0, 5, 0, 0); }
+    prefs.SetString("deal_endTick", "18.12.2026 03:05:03");
+    LogCapture log;
+    EXPECT_FALSE(GlobalTimer::Exist("deal"));
+    EXPECT_TRUE(log.Contains("deal_endTick"));
+    EXPECT_FALSE(prefs.HasKey("deal_startTick"));  // dropped, so the owner begins anew
+    GlobalTimer fresh("deal", 0, 5, 0, 0);
+    EXPECT_TRUE(GlobalTimer::Exist("deal"));
+
+    EXPECT_EQ(GlobalTimer::DTFromSring(""), clock.Now());
+    EXPECT_EQ(GlobalTimer::DTFromSring("not a moment"), clock.Now());
+    EXPECT_TRUE(log.Contains("not a moment"));
+}
+
+TEST_F(Timers, EmptyStoredMomentReadsAsNow) {
+    { GlobalTimer t("e", 0, 1, 0, 0); }
+    prefs.SetString("e_startTick", "");
+    clock.Advance(TimeSpan::FromSeconds(30));
+    ASSERT_TRUE(GlobalTimer::Exist("e"));
+    GlobalTimer t("e");
+    EXPECT_EQ(t.startDT, clock.Now());
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -1,0 +1,87 @@
+#include "timers/SessionTimer.h"
+
+#include <gtest/gtest.h>
+
+#include <vector>
+
+namespace Tarvo {
+namespace {
+
+struct Recorder {
+    std::vector<float> passed, rest;
+    int ends = 0;
+    Subscription a, b, c;
+    explicit Recorder(SessionTimer& t) {
+        a = t.TickPassedFullSecondsEvent.Subscribe([this](float s) { passed.push_back(s); });
+        b = t.TickRestFullSecondsEvent.Subscribe([this](float s) { rest.push_back(s); });
+        c = t.TimePassedEvent.Subscribe([this] { ++ends; });
+    }
+};
+
+TEST(SessionTimer, CountsGameTimeInWholeSecondsAndEndsOnce) {
+    SessionTimer t(2.5f);
+    Recorder r(t);
+    t.Start();
+    for (float time : {10.0f, 10.5f, 11.2f, 12.0f, 12.6f, 13.0f, 14.0f}) t.Update(time);
+    EXPECT_EQ(r.passed, (std::vector<float>{0, 1, 2}));
+    EXPECT_EQ(r.rest, (std::vector<float>{2.5f, 1.5f, 0.5f}));
+    EXPECT_EQ(r.ends, 1);
+    EXPECT_TRUE(t.IsTimePassed());
+    EXPECT_TRUE(t.pause);
+    t.Start();  // nothing left to run
+    EXPECT_TRUE(t.pause);
+}
+
+TEST(SessionTimer, PauseStopsTheCountAndAddTimeSpanOnlyLengthens) {
+    SessionTimer t(2);
+    Recorder r(t);
+    t.Start();
+    t.Update(0);
+    t.Update(1.5f);
+    t.Pause();
+    t.Update(100);
+    EXPECT_EQ(t.passedTime, 1.5f);
+    t.Start();
+    t.AddTimeSpan(-5);
+    t.AddTimeSpan(1);
+    EXPECT_EQ(t.InitTime(), 3);
+    t.Update(101.5f);
+    EXPECT_EQ(r.ends, 1);
+    t.AddTimeSpan(10);  // passed: nothing
+    EXPECT_EQ(t.InitTime(), 3);
+}
+
+TEST(SessionTimer, ZeroSpanStaysPausedUntilRestarted) {
+    SessionTimer t(0);
+    Recorder r(t);
+    t.Start();
+    t.Update(5);
+    EXPECT_TRUE(t.pause);
+    EXPECT_EQ(r.ends, 0);
+    t.Restart();
+    t.Update(6);
+    EXPECT_EQ(r.ends, 1);
+}
+
+TEST(SessionTimer, BreakdownsOfPassedAndRest) {
+    SessionTimer t(200000);
+    t.Start();
+    t.Update(0);
+    t.Update(90061.5f);
+    int d, h, m;
+    float s;
+    t.GetPassedTime(d, h, m, s);
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(h, 1);
+    EXPECT_EQ(m, 1);
+    EXPECT_NEAR(s, 1.5f, 0.01f);
+    t.GetRestTime(d, h, m, s);  // 109938.5 s
+    EXPECT_EQ(d, 1);
+    EXPECT_EQ(h, 6);
+    EXPECT_EQ(m, 32);
+    EXPECT_NEAR(s, 18.5f, 0.01f);
+    EXPECT_EQ(t.rest, s);
+}
+
+}  // namespace
+}  // namespace Tarvo
