@@ -8,6 +8,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/PrefsLocation.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/render/SdlBackend.h"
 #include "platform/system/Log.h"
 
 using namespace Tarvo;
@@ -40,6 +41,11 @@ int main(int argc, char** argv) {
     } restorePrefs;
 
     Engine engine(EngineOptions{options->headless ? 1.0f / 35.0f : 0.0f, !options->headless});
+    // The screen comes first: scenes lay their canvases out for its size. Headless runs are silent.
+    auto backend =
+        SdlBackend::Create({.render = {.headless = options->headless}, .audio = !options->headless});
+    if (!backend) return 1;
+    engine.SetBackend(backend.get());
     std::string scene = options->scene.empty() ? SceneManager::NameOfBuildIndex(0) : options->scene;
     if (scene.empty()) {
         Log::Write("no scenes: assets/scenes/build.json lists none");
@@ -47,5 +53,6 @@ int main(int argc, char** argv) {
     }
     if (std::string err = SceneManager::LoadSceneNow(scene); !err.empty()) return 1;
     engine.Run(options->frames);
+    if (!options->screenshot.empty() && !backend->SaveScreenshot(options->screenshot)) return 1;
     return 0;
 }

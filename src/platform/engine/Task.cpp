@@ -13,6 +13,7 @@ struct MainQueue {
     std::mutex mutex;
     std::condition_variable posted;
     std::deque<std::function<void()>> work;
+    std::vector<std::pair<std::chrono::steady_clock::time_point, std::function<void()>>> timers;
     std::thread::id mainId = std::this_thread::get_id();
 };
 MainQueue& Main() {
@@ -68,12 +69,32 @@ void MainThread::Post(std::function<void()> work) {
     q.posted.notify_all();
 }
 
+void MainThread::PostAfter(double realSeconds, std::function<void()> work) {
+    auto at =
+        std::chrono::steady_clock::now() + std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                               std::chrono::duration<double>(realSeconds));
+    auto& q = Main();
+    std::lock_guard lock(q.mutex);
+    q.timers.emplace_back(at, std::move(work));
+}
+
 std::size_t MainThread::Drain() {
     auto& q = Main();
     std::deque<std::function<void()>> batch;
     {
         std::lock_guard lock(q.mutex);
         batch.swap(q.work);
+        if (!q.timers.empty()) {
+            auto now = std::chrono::steady_clock::now();
+            for (auto it = q.timers.begin(); it != q.timers.end();) {
+                if (it->first <= now) {
+                    batch.push_back(std::move(it->second));
+                    it = q.timers.erase(it);
+                } else {
+                    ++it;
+                }
+            }
+        }
     }
     for (auto& w : batch) w();
     return batch.size();
@@ -93,6 +114,12 @@ int WorkerPool::ThreadCount() {
     auto& p = Workers();
     std::lock_guard lock(p.mutex);
     return static_cast<int>(p.threads.size());
+}
+
+Task<void> Delay(double realSeconds) {
+    TaskSource<void> source;
+    MainThread::PostAfter(realSeconds, [source]() mutable { source.SetResult(); });
+    return source.GetTask();
 }
 
 bool PumpUntilDone(const std::function<bool()>& done, double timeoutSeconds) {

@@ -23,7 +23,9 @@ public:
 class MainThread {
 public:
     static void Post(std::function<void()> work);  // any thread
-    static std::size_t Drain();                    // main thread; returns how many ran
+    // Runs `work` on the main thread once `realSeconds` have passed (checked as the queue is drained).
+    static void PostAfter(double realSeconds, std::function<void()> work);
+    static std::size_t Drain();  // main thread; returns how many ran
     static bool IsMainThread();
     static void AdoptCurrentThread();  // the frame loop's thread is the main one
 };
@@ -206,6 +208,9 @@ Task<R> RunOnWorker(F work) {
     });
     return task;
 }
+
+// Ends on the main thread after `realSeconds`, without holding a worker.
+Task<void> Delay(double realSeconds);
 
 // Pumps the main-thread queue until the task ends or `timeoutSeconds` pass (tools and tests only; the game
 // awaits instead). Returns whether it ended.

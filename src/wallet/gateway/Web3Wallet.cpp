@@ -1,8 +1,5 @@
 #include "wallet/gateway/Web3Wallet.h"
 
-#include <chrono>
-#include <thread>
-
 #include "platform/crypto/Hex.h"
 #include "platform/crypto/Keccak256.h"
 #include "platform/http/HttpForm.h"
@@ -12,10 +9,8 @@
 namespace Tarvo {
 namespace {
 
-// The wait runs on a worker, so the frame loop goes on; the clipboard itself is read on the main thread.
-Task<void> PollInterval() {
-    return RunOnWorker([] { std::this_thread::sleep_for(std::chrono::milliseconds(100)); });
-}
+// The frame loop goes on between looks at the clipboard.
+Task<void> PollInterval() { return Delay(0.1); }
 
 // Opens the page and waits for the clipboard to change from empty. An answer that begins with "0x" and has
 // the expected length is accepted; anything else fails with `failure`.

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <chrono>
 #include <thread>
 
 #include "platform/engine/HeadlessGame.h"
@@ -78,6 +79,15 @@ TEST(Tasks, ADroppedTaskStillFinishesSafely) {
     game.RunUntil([&] { return ran.load(); });
     game.RunFrames(2);
     EXPECT_TRUE(ran);
+}
+
+TEST(Tasks, DelayEndsOnTheMainThreadAfterRealTime) {
+    HeadlessGame game;
+    auto start = std::chrono::steady_clock::now();
+    auto t = Delay(0.05);
+    EXPECT_FALSE(t.IsDone());
+    ASSERT_TRUE(game.RunUntil([&] { return t.IsDone(); }));
+    EXPECT_GE(std::chrono::steady_clock::now() - start, std::chrono::milliseconds(50));
 }
 
 }  // namespace

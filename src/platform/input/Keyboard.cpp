@@ -1,0 +1,22 @@
+#include "platform/input/Keyboard.h"
+
+#include "platform/render/CanvasInput.h"
+
+namespace Tarvo {
+namespace {
+
+std::function<void(bool)>& Handler() {
+    static auto* h = new std::function<void(bool)>();
+    return *h;
+}
+
+}  // namespace
+
+void Keyboard::Type(std::string_view utf8) { CanvasInput::Type(utf8); }
+void Keyboard::Press(Key key) { CanvasInput::Press(key); }
+void Keyboard::SetTextInputHandler(std::function<void(bool)> handler) { Handler() = std::move(handler); }
+void Keyboard::SetTextInputActive(bool active) {
+    if (Handler()) Handler()(active);
+}
+
+}  // namespace Tarvo

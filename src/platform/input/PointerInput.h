@@ -1,0 +1,35 @@
+#pragma once
+#include "platform/engine/Event.h"
+#include "platform/input/PointerEventData.h"
+
+namespace Tarvo {
+
+// The one pointer (mouse or first finger). The backend, or a test, reports presses, moves and releases;
+// interface elements under the pointer get them first, and what they leave goes to the world through the
+// events below (the touch pad listens there).
+class PointerInput {
+public:
+    static void Press(Vector2 position, int pointerId = 0);
+    static void Move(Vector2 position, int pointerId = 0);
+    static void Release(Vector2 position, int pointerId = 0);
+    // The pointer left the window (or the touch was cancelled).
+    static void Leave();
+
+    static bool IsDown();
+    static Vector2 Position();
+    // Moves shorter than this (pixels) from the press are not a drag yet.
+    static float dragThreshold;
+
+    // World events: a press that no interface element took, and its moves and release.
+    static Event<const PointerEventData&>& DownEvent();
+    static Event<const PointerEventData&>& BeginDragEvent();
+    static Event<const PointerEventData&>& DragEvent();
+    static Event<const PointerEventData&>& UpEvent();
+    static Event<const PointerEventData&>& ExitEvent();
+    static Event<const PointerEventData&>& DropEvent();
+
+    // Forgets the current press without telling anyone (between tests, scene changes).
+    static void Reset();
+};
+
+}  // namespace Tarvo

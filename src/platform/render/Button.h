@@ -1,0 +1,28 @@
+#pragma once
+#include "platform/render/Selectable.h"
+#include "platform/render/Sprite.h"
+
+namespace Tarvo {
+
+// A canvas button: clicks when released over itself after a press that began on it. With a pressed sprite
+// its image shows that sprite while held.
+class Button : public Selectable {
+public:
+    SpritePtr pressedSprite;
+    Event<> onClick;
+
+    static void Fields(FieldList<Button>& f) {
+        f.Inherit<Selectable>()("pressedSprite", &Button::pressedSprite);
+    }
+    void OnPointerClick(const PointerEventData& e) override;
+    // Clicks as a release would (keyboard, tests).
+    void Press();
+
+protected:
+    void ApplyState() override;
+
+private:
+    SpritePtr normalSprite_;
+};
+
+}  // namespace Tarvo

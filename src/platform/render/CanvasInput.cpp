@@ -1,0 +1,114 @@
+#include "platform/render/CanvasInput.h"
+
+#include "platform/engine/GameObject.h"
+#include "platform/engine/Ref.h"
+#include "platform/render/Canvas.h"
+#include "platform/render/Graphic.h"
+#include "platform/render/RectTransform.h"
+#include "platform/render/Selectable.h"
+
+namespace Tarvo {
+namespace {
+
+struct State {
+    Ref<Selectable> pressed;
+    Ref<Selectable> selected;
+    bool over = false;
+};
+
+State& S() {
+    static auto* s = new State();
+    return *s;
+}
+
+bool Over(Selectable& s, Vector2 p) {
+    Graphic* hit = CanvasInput::Raycast(p);
+    return hit && hit->GetComponentInParent<Selectable>() == &s;
+}
+
+}  // namespace
+
+Graphic* CanvasInput::Raycast(Vector2 screen) {
+    auto canvases = Canvas::RootCanvases();
+    for (auto c = canvases.rbegin(); c != canvases.rend(); ++c) {
+        auto graphics = (*c)->Graphics();
+        for (auto g = graphics.rbegin(); g != graphics.rend(); ++g) {
+            Graphic* graphic = *g;
+            if (!graphic->raycastTarget) continue;
+            auto* rt = graphic->GetComponent<RectTransform>();
+            if (rt && rt->ContainsWorldPoint(screen)) return graphic;
+        }
+    }
+    return nullptr;
+}
+
+bool CanvasInput::PointerDown(const PointerEventData& e) {
+    auto& s = S();
+    Graphic* hit = Raycast(e.position);
+    Selectable* target = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
+    if (s.selected && s.selected.get() != target) Select(nullptr);
+    s.pressed = target;
+    s.over = target != nullptr;
+    if (target) target->OnPointerDown(e);
+    return hit != nullptr;
+}
+
+void CanvasInput::PointerMove(const PointerEventData& e) {
+    auto& s = S();
+    Selectable* target = s.pressed.get();
+    if (!target) return;
+    bool over = Over(*target, e.position);
+    if (over != s.over) {
+        s.over = over;
+        over ? target->OnPointerEnter(e) : target->OnPointerExit(e);
+    }
+    if (e.dragging) target->OnDrag(e);
+}
+
+void CanvasInput::PointerUp(const PointerEventData& e) {
+    auto& s = S();
+    Selectable* target = s.pressed.get();
+    s.pressed.reset();
+    if (!target) return;
+    bool over = Over(*target, e.position);
+    Ref<Selectable> keep = target;
+    target->OnPointerUp(e);
+    if (over && keep) keep->OnPointerClick(e);
+}
+
+void CanvasInput::PointerLeave(const PointerEventData& e) {
+    auto& s = S();
+    Selectable* target = s.pressed.get();
+    s.pressed.reset();
+    if (!target) return;
+    Ref<Selectable> keep = target;
+    if (s.over) target->OnPointerExit(e);
+    if (keep) keep->OnPointerUp(e);  // unless the exit handler destroyed it
+}
+
+Selectable* CanvasInput::selected() { return S().selected.get(); }
+
+void CanvasInput::Select(Selectable* sel) {
+    auto& s = S();
+    if (s.selected.get() == sel) return;
+    Ref<Selectable> old = s.selected;
+    s.selected = sel;
+    if (old) old->OnDeselect();
+    if (sel) sel->OnSelect();
+}
+
+void CanvasInput::Type(std::string_view utf8) {
+    if (Selectable* s = selected()) s->OnText(utf8);
+}
+
+void CanvasInput::Press(Key key) {
+    if (Selectable* s = selected()) s->OnKey(key);
+}
+
+void CanvasInput::Reset() {
+    S().pressed.reset();
+    S().selected.reset();
+    S().over = false;
+}
+
+}  // namespace Tarvo

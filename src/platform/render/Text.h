@@ -1,0 +1,39 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "platform/render/Graphic.h"
+#include "platform/render/TextAnchor.h"
+#include "platform/render/TextRasterizer.h"
+
+namespace Tarvo {
+
+// A text on a canvas, placed inside the element's rectangle by its alignment, wrapped to its width.
+class Text : public Graphic {
+public:
+    enum class Overflow { Wrap = 0, Overflow = 1 };
+
+    std::string text;
+    int fontSize = 14;
+    TextAnchor alignment = TextAnchor::UpperLeft;
+    bool bold = false;
+    Overflow horizontalOverflow = Overflow::Wrap;
+
+    Text() { color = {0.2f, 0.2f, 0.2f, 1}; }
+    static void Fields(FieldList<Text>& f) {
+        f.Inherit<Graphic>()("text", &Text::text)("fontSize", &Text::fontSize)("alignment", &Text::alignment)(
+            "bold", &Text::bold)("horizontalOverflow", &Text::horizontalOverflow);
+    }
+    void OnValidate() override;
+    void DrawUi(DrawContext& ctx) override;
+    // The drawn text's size in pixels (0, 0 for none).
+    Vector2 RenderedSize();
+
+private:
+    std::shared_ptr<Texture> Rendered();
+    std::shared_ptr<Texture> texture_;
+    std::string shown_;
+    TextStyle style_;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,54 @@
+#include "platform/system/Browser.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/system/Clipboard.h"
+#include "platform/system/Log.h"
+
+namespace Tarvo {
+namespace {
+
+TEST(Browser, OnlyWebAddressesAreOpened) {
+    struct Case {
+        const char* url;
+        bool web;
+    };
+    for (auto c : {Case{"https://example.org/wallet?action=sign&message=hi", true}, Case{"HTTP://a.b", true},
+                   Case{"file:///etc/passwd", false}, Case{"javascript:alert(1)", false},
+                   Case{"https://", false}, Case{"https://a.b/ x", false}, Case{"https://a.b/\n", false}})
+        EXPECT_EQ(IsWebAddress(c.url), c.web) << c.url;
+}
+
+TEST(Browser, SdlBrowserReportsAMissingOpenerInsteadOfSuccess) {
+    std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
+    setenv("PATH", "/nonexistent", 1);
+    LogCapture log;
+    SdlBrowser browser;
+    EXPECT_FALSE(browser.Open("https://example.org/"));
+    setenv("PATH", oldPath.c_str(), 1);
+    EXPECT_TRUE(log.Contains("xdg-open")) << log.All();
+    EXPECT_FALSE(browser.Open("file:///etc/passwd"));
+}
+
+TEST(Browser, ScriptedBrowserAndClipboardStandInForTheSystem) {
+    ScriptedBrowser browser;
+    browser.succeed = false;
+    SetBrowser(&browser);
+    EXPECT_FALSE(Browser().Open("https://wallet.example/?action=send&chainId=1"));
+    SetBrowser(nullptr);
+    ASSERT_EQ(browser.opened.size(), 1u);
+
+    ScriptedClipboard clip;
+    SetClipboard(&clip);
+    EXPECT_FALSE(Clipboard().HasText());
+    clip.text = "0xsigned";
+    EXPECT_EQ(Clipboard().GetText(), "0xsigned");
+    Clipboard().SetText("copied");
+    SetClipboard(nullptr);
+    EXPECT_EQ(clip.text, "copied");
+}
+
+}  // namespace
+}  // namespace Tarvo
