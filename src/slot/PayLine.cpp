@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "slot/SlotIcon.h"
+
 namespace Tarvo {
 
 void PayLine::Fields(FieldList<PayLine>& f) {
@@ -53,6 +55,41 @@ bool PayLine::ContainEqualLine(const std::vector<PayLine>& pList, const PayLine&
     for (const auto& row : pList)
         if (row.IsEqual(pLine, workLength)) return true;
     return false;
+}
+
+std::optional<std::vector<std::string>> PayLine::Names(const std::vector<SlotIcon>& sprites,
+                                                       int length) const {
+    if (line.empty()) return std::nullopt;
+    std::vector<std::string> names;
+    const int n = std::min(static_cast<int>(line.size()), length);
+    for (int i = 0; i < n; ++i) {
+        const int id = line[i];
+        if (id < 0) {
+            names.emplace_back("any");
+        } else if (id >= static_cast<int>(sprites.size()) || !sprites[id].iconSprite) {
+            names.emplace_back("failed");
+        } else {
+            names.push_back(sprites[id].iconSprite->name);
+        }
+    }
+    return names;
+}
+
+std::string PayLine::ToString(const std::vector<SpritePtr>& sprites, int length) const {
+    std::string s;
+    const int n = std::min(static_cast<int>(line.size()), length);
+    for (int i = 0; i < n; ++i) {
+        const int id = line[i];
+        if (id < 0) {
+            s += "any";
+        } else if (id < static_cast<int>(sprites.size()) && sprites[id]) {
+            s += sprites[id]->name;
+        } else {
+            s += "failed";  // an id without a sprite names nothing
+        }
+        if (i != static_cast<int>(line.size()) - 1) s += ";";
+    }
+    return s;
 }
 
 }  // namespace Tarvo

@@ -1,11 +1,16 @@
 #pragma once
 #include <memory>
+#include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Fields.h"
 #include "platform/engine/SceneEvent.h"
+#include "platform/render/Sprite.h"
 
 namespace Tarvo {
+
+class SlotIcon;
 
 // One row of the pay table: the symbol id wanted on each reel (-1: any symbol) and what the row pays.
 // An empty `line` stands for a row without one.
@@ -42,6 +47,12 @@ public:
     // Same ids reel by reel; prizes do not count, and neither does workLength.
     bool IsEqual(const PayLine& pLine, int workLength) const;
     static bool ContainEqualLine(const std::vector<PayLine>& pList, const PayLine& pLine, int workLength);
+
+    // One text per reel below `length`: "any", the sprite's name, or "failed" for a missing icon or
+    // sprite; none when the row has no line. For the pay-table report.
+    std::optional<std::vector<std::string>> Names(const std::vector<SlotIcon>& sprites, int length) const;
+    // The names joined by ";" over a plain sprite list; "" when the row has no line.
+    std::string ToString(const std::vector<SpritePtr>& sprites, int length) const;
 };
 
 }  // namespace Tarvo
