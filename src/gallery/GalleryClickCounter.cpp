@@ -2,14 +2,11 @@
 
 namespace Tarvo {
 
-void GalleryClickCounter::Start() {
-    if (!button) return;
-    onClick_ = button->onClick.Subscribe([this] {
-        ++clicks_;
-        if (label) label->text = "Clicks: " + std::to_string(clicks_);
-        if (clickSound) clickSound->Play();
-        Log::Write("gallery: button clicked, clicks = " + std::to_string(clicks_));
-    });
+void GalleryClickCounter::Count_Click() {
+    ++clicks_;
+    if (label) label->text = "Clicks: " + std::to_string(clicks_);
+    if (clickSound) clickSound->Play();
+    Log::Write("gallery: button clicked, clicks = " + std::to_string(clicks_));
 }
 
 TARVO_COMPONENT(GalleryClickCounter);

@@ -6,11 +6,11 @@
 namespace Tarvo {
 
 void Button::OnPointerClick(const PointerEventData&) {
-    if (IsInteractable()) onClick.Raise();
+    if (IsInteractable()) onClick.Invoke();
 }
 
 void Button::Press() {
-    if (IsInteractable()) onClick.Raise();
+    if (IsInteractable()) onClick.Invoke();
 }
 
 void Button::ApplyState() {

@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/engine/SceneEvent.h"
 #include "platform/render/Selectable.h"
 #include "platform/render/Sprite.h"
 
@@ -9,10 +10,10 @@ namespace Tarvo {
 class Button : public Selectable {
 public:
     SpritePtr pressedSprite;
-    Event<> onClick;
+    SceneEvent onClick;  // designers bind it to a handler such as Spin_Click
 
     static void Fields(FieldList<Button>& f) {
-        f.Inherit<Selectable>()("pressedSprite", &Button::pressedSprite);
+        f.Inherit<Selectable>()("pressedSprite", &Button::pressedSprite)("onClick", &Button::onClick);
     }
     void OnPointerClick(const PointerEventData& e) override;
     // Clicks as a release would (keyboard, tests).

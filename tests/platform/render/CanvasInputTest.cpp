@@ -47,7 +47,7 @@ struct Recorder {
         subs.push_back(b.PointerUpEvent.Subscribe([this](const PointerEventData&) { seen.push_back("up"); }));
         subs.push_back(
             b.PointerExitEvent.Subscribe([this](const PointerEventData&) { seen.push_back("exit"); }));
-        subs.push_back(b.onClick.Subscribe([this] { seen.push_back("click"); }));
+        subs.push_back(b.onClick.AddListener([this] { seen.push_back("click"); }));
     }
     void WatchWorld() {
         subs.push_back(PointerInput::DownEvent().Subscribe(
