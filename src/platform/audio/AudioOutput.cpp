@@ -2,6 +2,10 @@
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>
+#if defined(__linux__) && !defined(__ANDROID__)
+#include <alsa/asoundlib.h>
+#define TARVO_HAS_ALSA 1
+#endif
 
 #include <algorithm>
 #include <map>
@@ -131,7 +135,17 @@ void SilentAudio::PlayMusic(const AudioClip& clip, bool, float volume) {
     musicPlaying = true;
 }
 
+#ifdef TARVO_HAS_ALSA
+namespace {
+// ALSA writes its own lines to stderr when it finds no card; our one log line says it instead.
+void QuietAlsa(const char*, int, const char*, int, const char*, ...) {}
+}  // namespace
+#endif
+
 std::unique_ptr<IAudioOutput> OpenAudioOutput() {
+#ifdef TARVO_HAS_ALSA
+    snd_lib_error_set_handler(QuietAlsa);
+#endif
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
         Log::Write(std::string("audio: no sound device (") + SDL_GetError() + "), playing silent");
         return std::make_unique<SilentAudio>();
