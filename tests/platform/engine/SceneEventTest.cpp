@@ -44,8 +44,10 @@ TEST(SceneEvents, BoundCallsRunWithTheirArgumentsThenCodeListeners) {
     ASSERT_NE(row, nullptr);
     auto* bonus = game.world().Find("Bonus")->GetComponent<Bonus>();
     std::vector<std::string> order;
-    auto sub = row->LineEvent.AddListener(
-        [&] { order.push_back("listener saw " + std::to_string(bonus->progress)); });
+    Ref<Bonus> watched = bonus;
+    auto sub = row->LineEvent.AddListener([&] {
+        order.push_back(watched ? "listener saw " + std::to_string(watched->progress) : "bonus gone");
+    });
     row->LineEvent.Invoke();
     EXPECT_EQ(bonus->progress, 100);
     EXPECT_FLOAT_EQ(bonus->volume, 0.25f);
@@ -58,6 +60,7 @@ TEST(SceneEvents, BoundCallsRunWithTheirArgumentsThenCodeListeners) {
     Destroy(bonus->gameObject());
     game.RunFrames(1);
     row->LineEvent.Invoke();  // the target is gone: skipped
+    EXPECT_EQ(order.back(), "bonus gone");
     EXPECT_EQ(order.size(), 3u);
 }
 
