@@ -25,6 +25,15 @@ public:
     T& Spawn(std::string name = "") {
         return CreateObject(name.empty() ? "GameObject" : std::move(name)).AddComponent<T>();
     }
+    // Spawns with designer values set before the component awakes, as scene data would set them.
+    template <class T, class Configure>
+    T& Spawn(std::string name, Configure configure) {
+        world().BeginBatch();
+        T& t = CreateObject(name.empty() ? "GameObject" : std::move(name)).AddComponent<T>();
+        configure(t);
+        world().EndBatch();
+        return t;
+    }
 
     void RunFrames(int n) { engine_.Run(n); }
     // Frames until game time has moved on by `seconds` (at least one frame).

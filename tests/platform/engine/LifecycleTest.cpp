@@ -98,6 +98,12 @@ TEST_F(LifecycleTest, ChildrenFollowTheirParentsActiveFlagAndDestruction) {
     EXPECT_FALSE(ref);
 }
 
+TEST_F(LifecycleTest, DesignerValuesSetAtSpawnAreThereInAwake) {
+    HeadlessGame game;
+    game.Spawn<Probe>("configured", [](Probe& p) { p.tag = "designer"; });
+    EXPECT_EQ(calls, (std::vector<std::string>{"designer.Awake", "designer.OnEnable"}));
+}
+
 TEST(WeakRef, ReadsEmptyOnceTheTargetIsReallyDestroyed) {
     HeadlessGame game;
     auto& go = game.CreateObject("target");
