@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Core.h"
-#include "platform/render/Text.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvo {
 

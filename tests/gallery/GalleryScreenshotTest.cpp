@@ -10,12 +10,12 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
-#include "platform/render/RectTransform.h"
 #include "platform/render/Screen.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SpriteRenderer.h"
-#include "platform/render/Text.h"
 #include "platform/render/Texture.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvo {
 namespace {

@@ -1,7 +1,7 @@
 #include "platform/input/Collider2D.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/PlanePoint.h"
+#include "platform/engine/PlanePoint.h"
 
 namespace Tarvo {
 

@@ -1,6 +1,6 @@
 #include "platform/input/Keyboard.h"
 
-#include "platform/render/CanvasInput.h"
+#include "platform/input/InterfaceRouter.h"
 
 namespace Tarvo {
 namespace {
@@ -12,8 +12,12 @@ std::function<void(bool)>& Handler() {
 
 }  // namespace
 
-void Keyboard::Type(std::string_view utf8) { CanvasInput::Type(utf8); }
-void Keyboard::Press(Key key) { CanvasInput::Press(key); }
+void Keyboard::Type(std::string_view utf8) {
+    if (auto* ui = InterfaceRouter::Installed()) ui->Type(utf8);
+}
+void Keyboard::Press(Key key) {
+    if (auto* ui = InterfaceRouter::Installed()) ui->Press(key);
+}
 void Keyboard::SetTextInputHandler(std::function<void(bool)> handler) { Handler() = std::move(handler); }
 void Keyboard::SetTextInputActive(bool active) {
     if (Handler()) Handler()(active);

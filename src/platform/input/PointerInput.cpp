@@ -1,6 +1,6 @@
 #include "platform/input/PointerInput.h"
 
-#include "platform/render/CanvasInput.h"
+#include "platform/input/InterfaceRouter.h"
 
 namespace Tarvo {
 namespace {
@@ -49,7 +49,8 @@ void PointerInput::Press(Vector2 p, int id) {
     s.position = p;
     s.pressPosition = p;
     PointerEventData e = Step(s, p, id);
-    s.ui = CanvasInput::PointerDown(e);
+    auto* ui = InterfaceRouter::Installed();
+    s.ui = ui && ui->PointerDown(e);
     if (!s.ui) s.down_.Raise(e);
 }
 
@@ -64,7 +65,7 @@ void PointerInput::Move(Vector2 p, int id) {
     if (begins) s.dragging = true;
     PointerEventData e = Step(s, p, id);
     if (s.ui) {
-        CanvasInput::PointerMove(e);
+        InterfaceRouter::Installed()->PointerMove(e);
         return;
     }
     if (begins) s.beginDrag.Raise(e);
@@ -78,7 +79,7 @@ void PointerInput::Release(Vector2 p, int id) {
     s.down = false;
     s.dragging = false;
     if (s.ui) {
-        CanvasInput::PointerUp(e);
+        InterfaceRouter::Installed()->PointerUp(e);
         return;
     }
     s.up.Raise(e);
@@ -92,7 +93,7 @@ void PointerInput::Leave() {
     s.down = false;
     s.dragging = false;
     if (s.ui)
-        CanvasInput::PointerLeave(e);
+        InterfaceRouter::Installed()->PointerLeave(e);
     else
         s.exit.Raise(e);
 }
@@ -100,7 +101,7 @@ void PointerInput::Leave() {
 void PointerInput::Reset() {
     auto& s = S();
     s.down = s.ui = s.dragging = false;
-    CanvasInput::Reset();
+    if (auto* ui = InterfaceRouter::Installed()) ui->Reset();
 }
 
 }  // namespace Tarvo

@@ -3,8 +3,8 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
+#include "platform/engine/LiveList.h"
 #include "platform/engine/Math.h"
-#include "platform/render/LiveList.h"
 
 namespace Tarvo {
 

@@ -9,10 +9,10 @@
 #include "platform/input/Keyboard.h"
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
-#include "platform/render/Canvas.h"
 #include "platform/render/DrawContext.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenOverlay.h"
 #include "platform/system/Browser.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/Log.h"
@@ -142,7 +142,7 @@ void SdlBackend::Draw() {
     canvasToDevice.m[5] = -1;
     canvasToDevice.m[13] = static_cast<float>(d.Height());
     DrawContext ui(d, canvasToDevice);
-    for (Canvas* c : Canvas::RootCanvases()) c->Draw(ui);
+    ScreenOverlay::Draw(ui);
 }
 
 void SdlBackend::RenderFrame() {

@@ -3,7 +3,7 @@
 
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
-#include "platform/render/LiveList.h"
+#include "platform/engine/LiveList.h"
 
 namespace Tarvo {
 

@@ -1,11 +1,11 @@
-#include "platform/render/Text.h"
+#include "platform/ui/Text.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/DrawContext.h"
-#include "platform/render/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/engine/SceneEvent.h"
-#include "platform/render/Selectable.h"
 #include "platform/render/Sprite.h"
+#include "platform/ui/Selectable.h"
 
 namespace Tarvo {
 

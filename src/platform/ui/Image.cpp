@@ -1,4 +1,4 @@
-#include "platform/render/Image.h"
+#include "platform/ui/Image.h"
 
 #include <algorithm>
 #include <array>
@@ -7,7 +7,7 @@
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/DrawContext.h"
-#include "platform/render/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tarvo {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Selectable.h"
+#include "platform/ui/Selectable.h"
 
 #include "platform/engine/GameObject.h"
 

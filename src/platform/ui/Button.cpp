@@ -1,7 +1,7 @@
-#include "platform/render/Button.h"
+#include "platform/ui/Button.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/Image.h"
+#include "platform/ui/Image.h"
 
 namespace Tarvo {
 

@@ -7,7 +7,7 @@
 #include "platform/engine/Ref.h"
 #include "platform/input/Keyboard.h"
 #include "platform/input/PointerEventData.h"
-#include "platform/render/Graphic.h"
+#include "platform/ui/Graphic.h"
 
 namespace Tarvo {
 

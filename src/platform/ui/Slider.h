@@ -1,6 +1,6 @@
 #pragma once
-#include "platform/render/RectTransform.h"
-#include "platform/render/Selectable.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace Tarvo {
 

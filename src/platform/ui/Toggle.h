@@ -1,5 +1,5 @@
 #pragma once
-#include "platform/render/Selectable.h"
+#include "platform/ui/Selectable.h"
 
 namespace Tarvo {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Slider.h"
+#include "platform/ui/Slider.h"
 
 #include <algorithm>
 #include <cmath>

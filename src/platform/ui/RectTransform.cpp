@@ -1,7 +1,7 @@
-#include "platform/render/RectTransform.h"
+#include "platform/ui/RectTransform.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/PlanePoint.h"
+#include "platform/engine/PlanePoint.h"
 #include "platform/render/Screen.h"
 
 namespace Tarvo {

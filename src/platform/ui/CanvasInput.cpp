@@ -1,11 +1,12 @@
-#include "platform/render/CanvasInput.h"
+#include "platform/ui/CanvasInput.h"
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/Graphic.h"
-#include "platform/render/RectTransform.h"
-#include "platform/render/Selectable.h"
+#include "platform/input/InterfaceRouter.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Selectable.h"
 
 namespace Tarvo {
 namespace {
@@ -111,4 +112,28 @@ void CanvasInput::Reset() {
     S().over = false;
 }
 
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// The canvas sees the pointer and the keys before the world.
+class CanvasRouter : public InterfaceRouter {
+public:
+    bool PointerDown(const PointerEventData& e) override { return CanvasInput::PointerDown(e); }
+    void PointerMove(const PointerEventData& e) override { CanvasInput::PointerMove(e); }
+    void PointerUp(const PointerEventData& e) override { CanvasInput::PointerUp(e); }
+    void PointerLeave(const PointerEventData& e) override { CanvasInput::PointerLeave(e); }
+    void Type(std::string_view utf8) override { CanvasInput::Type(utf8); }
+    void Press(Key key) override { CanvasInput::Press(key); }
+    void Reset() override { CanvasInput::Reset(); }
+};
+
+const bool installed = [] {
+    static CanvasRouter router;
+    InterfaceRouter::Install(&router);
+    return true;
+}();
+
+}  // namespace
 }  // namespace Tarvo

@@ -1,11 +1,11 @@
-#include "platform/render/InputField.h"
+#include "platform/ui/InputField.h"
 
 #include <cctype>
 
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Time.h"
-#include "platform/render/CanvasInput.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/CanvasInput.h"
 
 namespace Tarvo {
 namespace {

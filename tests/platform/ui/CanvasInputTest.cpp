@@ -2,14 +2,14 @@
 
 #include "platform/engine/HeadlessGame.h"
 #include "platform/input/PointerInput.h"
-#include "platform/render/Button.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/Image.h"
-#include "platform/render/InputField.h"
-#include "platform/render/RectTransform.h"
-#include "platform/render/Slider.h"
-#include "platform/render/Toggle.h"
 #include "platform/system/Clipboard.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/InputField.h"
+#include "platform/ui/RectTransform.h"
+#include "platform/ui/Slider.h"
+#include "platform/ui/Toggle.h"
 
 namespace Tarvo {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 #include <string>
 
-#include "platform/render/Selectable.h"
-#include "platform/render/Text.h"
+#include "platform/ui/Selectable.h"
+#include "platform/ui/Text.h"
 
 namespace Tarvo {
 

@@ -1,12 +1,13 @@
-#include "platform/render/Canvas.h"
+#include "platform/ui/Canvas.h"
 
 #include <algorithm>
 
 #include "platform/engine/GameObject.h"
 #include "platform/render/DrawContext.h"
-#include "platform/render/Graphic.h"
-#include "platform/render/RectTransform.h"
 #include "platform/render/Screen.h"
+#include "platform/render/ScreenOverlay.h"
+#include "platform/ui/Graphic.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tarvo {
 namespace {
@@ -71,4 +72,18 @@ void Canvas::Draw(DrawContext& ctx) {
 
 TARVO_COMPONENT(Canvas);
 
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// Canvases draw over the world, highest sorting order last.
+const bool installed = [] {
+    ScreenOverlay::Install([](DrawContext& ctx) {
+        for (Canvas* c : Canvas::RootCanvases()) c->Draw(ctx);
+    });
+    return true;
+}();
+
+}  // namespace
 }  // namespace Tarvo

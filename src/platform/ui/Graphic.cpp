@@ -1,8 +1,8 @@
-#include "platform/render/Graphic.h"
+#include "platform/ui/Graphic.h"
 
 #include "platform/engine/GameObject.h"
-#include "platform/render/Canvas.h"
-#include "platform/render/RectTransform.h"
+#include "platform/ui/Canvas.h"
+#include "platform/ui/RectTransform.h"
 
 namespace Tarvo {
 

@@ -2,9 +2,9 @@
 #include <memory>
 #include <string>
 
-#include "platform/render/Graphic.h"
 #include "platform/render/TextAnchor.h"
 #include "platform/render/TextRasterizer.h"
+#include "platform/ui/Graphic.h"
 
 namespace Tarvo {
 

@@ -1,4 +1,4 @@
-#include "platform/render/Toggle.h"
+#include "platform/ui/Toggle.h"
 
 #include "platform/engine/GameObject.h"
 
