@@ -12,7 +12,8 @@ void LockButton::Start() { StartRoutine(Decide()); }
 Routine LockButton::Decide() {
     // Without the account there is no level to compare with yet.
     while (!SlotPlayer::Instance()) co_await WaitFrame();
-    if (auto* button = GetComponent<Button>()) button->interactable = level <= SlotPlayer::Instance()->Level();
+    if (auto* button = GetComponent<Button>())
+        button->interactable = level <= SlotPlayer::Instance()->Level();
 }
 
 }  // namespace Tarvo

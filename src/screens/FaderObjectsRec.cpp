@@ -33,9 +33,8 @@ void FaderObjectsRec::SetInitState() {
 void FaderObjectsRec::Add(const FaderObjectsRec& other) {
     auto merge = [](std::vector<FaderObject>& into, const std::vector<FaderObject>& from) {
         for (auto& f : from) {
-            bool present = std::any_of(into.begin(), into.end(), [&](const FaderObject& g) {
-                return g.gOb.get() == f.gOb.get();
-            });
+            bool present = std::any_of(into.begin(), into.end(),
+                                       [&](const FaderObject& g) { return g.gOb.get() == f.gOb.get(); });
             if (!present) into.push_back(f);
         }
     };

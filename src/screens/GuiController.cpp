@@ -128,31 +128,31 @@ WarningMessController* GuiController::ShowMessageWithCloseButton(const std::stri
 
 WarningMessController* GuiController::ShowMessageWithYesCloseButton(const std::string& caption,
                                                                     const std::string& message,
-                                                                    CallBack yesCallBack, CallBack cancelCallBack) {
-    return CreateMessage(MessageWindowPrefab, caption, message, std::move(yesCallBack), std::move(cancelCallBack),
-                         nullptr);
+                                                                    CallBack yesCallBack,
+                                                                    CallBack cancelCallBack) {
+    return CreateMessage(MessageWindowPrefab, caption, message, std::move(yesCallBack),
+                         std::move(cancelCallBack), nullptr);
 }
 
 WarningMessController* GuiController::ShowMessageWithYesNoButton(const std::string& caption,
-                                                                 const std::string& message, CallBack yesCallBack,
-                                                                 CallBack noCallBack) {
+                                                                 const std::string& message,
+                                                                 CallBack yesCallBack, CallBack noCallBack) {
     return CreateMessage(MessageWindowPrefab, caption, message, std::move(yesCallBack), nullptr,
                          std::move(noCallBack));
 }
 
 WarningMessController* GuiController::ShowMessageWithYesNoCloseButton(const std::string& caption,
                                                                       const std::string& message,
-                                                                      CallBack yesCallBack, CallBack cancelCallBack,
+                                                                      CallBack yesCallBack,
+                                                                      CallBack cancelCallBack,
                                                                       CallBack noCallBack) {
-    return CreateMessage(MessageWindowPrefab, caption, message, std::move(yesCallBack), std::move(cancelCallBack),
-                         std::move(noCallBack));
+    return CreateMessage(MessageWindowPrefab, caption, message, std::move(yesCallBack),
+                         std::move(cancelCallBack), std::move(noCallBack));
 }
 
-WarningMessController* GuiController::ShowMessageWithYesNoCloseButton(const Template& prefab,
-                                                                      const std::string& caption,
-                                                                      const std::string& message,
-                                                                      CallBack yesCallBack, CallBack cancelCallBack,
-                                                                      CallBack noCallBack) {
+WarningMessController* GuiController::ShowMessageWithYesNoCloseButton(
+    const Template& prefab, const std::string& caption, const std::string& message, CallBack yesCallBack,
+    CallBack cancelCallBack, CallBack noCallBack) {
     return CreateMessage(prefab, caption, message, std::move(yesCallBack), std::move(cancelCallBack),
                          std::move(noCallBack));
 }
@@ -166,7 +166,8 @@ WarningMessController* GuiController::CreateMessage(const Template& prefab, cons
 
 WarningMessController* GuiController::MakeMessage(const Template& prefab, const std::string& caption,
                                                   const std::string& message, CallBack yesCallBack,
-                                                  CallBack cancelCallBack, CallBack noCallBack, bool closesItself) {
+                                                  CallBack cancelCallBack, CallBack noCallBack,
+                                                  bool closesItself) {
     if (!prefab.valid()) {
         Log::Write("no message window: template '" + prefab.name() + "' is missing");
         return nullptr;

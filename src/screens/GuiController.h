@@ -41,8 +41,9 @@ public:
 
     WarningMessController* ShowMessageWithCloseButton(const std::string& caption, const std::string& message,
                                                       CallBack cancelCallBack);
-    WarningMessController* ShowMessageWithYesCloseButton(const std::string& caption, const std::string& message,
-                                                         CallBack yesCallBack, CallBack cancelCallBack);
+    WarningMessController* ShowMessageWithYesCloseButton(const std::string& caption,
+                                                         const std::string& message, CallBack yesCallBack,
+                                                         CallBack cancelCallBack);
     WarningMessController* ShowMessageWithYesNoButton(const std::string& caption, const std::string& message,
                                                       CallBack yesCallBack, CallBack noCallBack);
     WarningMessController* ShowMessageWithYesNoCloseButton(const std::string& caption,
@@ -79,8 +80,8 @@ private:
     };
     PopUpsController* Place(const Template& prefab, Transform* parent, const Vector2* position);
     WarningMessController* MakeMessage(const Template& prefab, const std::string& caption,
-                                       const std::string& message, CallBack yesCallBack, CallBack cancelCallBack,
-                                       CallBack noCallBack, bool closesItself);
+                                       const std::string& message, CallBack yesCallBack,
+                                       CallBack cancelCallBack, CallBack noCallBack, bool closesItself);
     void Track(PopUpsController& window, std::string templateName);
     PopUpsController* AlreadyOpen(const std::string& templateName) const;
     mutable std::vector<Opened> opened_;  // made here and not yet removed

@@ -14,11 +14,14 @@ Vector3 SmallScale(ScaleType type, Vector3 s) {
     switch (type) {
         case ScaleType::CenterX:
         case ScaleType::Top:
-        case ScaleType::Bottom: return {s.x, 0, 0};
+        case ScaleType::Bottom:
+            return {s.x, 0, 0};
         case ScaleType::CenterY:
         case ScaleType::Left:
-        case ScaleType::Right: return {0, s.y, 0};
-        case ScaleType::CenterXY: break;
+        case ScaleType::Right:
+            return {0, s.y, 0};
+        case ScaleType::CenterXY:
+            break;
     }
     return {0, 0, 0};
 }
@@ -26,11 +29,16 @@ Vector3 SmallScale(ScaleType type, Vector3 s) {
 // The fixed edge of a panel whose middle is `centre` at full size.
 Vector3 Edge(ScaleType type, Vector3 centre, Vector2 size) {
     switch (type) {
-        case ScaleType::Top: return centre + Vector3{0, size.y * 0.5f, 0};
-        case ScaleType::Bottom: return centre - Vector3{0, size.y * 0.5f, 0};
-        case ScaleType::Left: return centre - Vector3{size.x * 0.5f, 0, 0};
-        case ScaleType::Right: return centre + Vector3{size.x * 0.5f, 0, 0};
-        default: return centre;
+        case ScaleType::Top:
+            return centre + Vector3{0, size.y * 0.5f, 0};
+        case ScaleType::Bottom:
+            return centre - Vector3{0, size.y * 0.5f, 0};
+        case ScaleType::Left:
+            return centre - Vector3{size.x * 0.5f, 0, 0};
+        case ScaleType::Right:
+            return centre + Vector3{size.x * 0.5f, 0, 0};
+        default:
+            return centre;
     }
 }
 
@@ -40,11 +48,16 @@ float Ratio(float v, float full) { return full == 0 ? 0 : v / full; }
 // at scale `full`, so at v it measures size x v / full: a panel scaled by 2 still keeps its edge.
 Vector3 KeepEdge(ScaleType type, Vector3 edge, Vector2 size, Vector3 full, Vector3 v, Vector3 at) {
     switch (type) {
-        case ScaleType::Top: return {at.x, edge.y - size.y * 0.5f * Ratio(v.y, full.y), at.z};
-        case ScaleType::Bottom: return {at.x, edge.y + size.y * 0.5f * Ratio(v.y, full.y), at.z};
-        case ScaleType::Left: return {edge.x + size.x * 0.5f * Ratio(v.x, full.x), at.y, at.z};
-        case ScaleType::Right: return {edge.x - size.x * 0.5f * Ratio(v.x, full.x), at.y, at.z};
-        default: return at;
+        case ScaleType::Top:
+            return {at.x, edge.y - size.y * 0.5f * Ratio(v.y, full.y), at.z};
+        case ScaleType::Bottom:
+            return {at.x, edge.y + size.y * 0.5f * Ratio(v.y, full.y), at.z};
+        case ScaleType::Left:
+            return {edge.x + size.x * 0.5f * Ratio(v.x, full.x), at.y, at.z};
+        case ScaleType::Right:
+            return {edge.x - size.x * 0.5f * Ratio(v.x, full.x), at.y, at.z};
+        default:
+            return at;
     }
 }
 
@@ -268,16 +281,17 @@ void GuiFader_v2::ScaleIn(float tweenDelay, float tweenTime, EaseAnim ease, Call
     panel->transform().SetPosition(KeepEdge(type, edge, size, full, small, panel->transform().position()));
     panel->transform().SetLocalScale(small);
     Ref<RectTransform> p = panel;
-    auto& t = SimpleTween::Value(&gameObject(), small, full, tweenTime)
-                  .SetEase(ease)
-                  .SetDelay(tweenDelay)
-                  .SetOnUpdate([p, type, edge, size, full](Vector3 v) {
-                      RectTransform* r = p.get();
-                      if (!r) return;
-                      r->transform().SetLocalScale(v);
-                      r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
-                  })
-                  .AddCompleteCallBack(std::move(done));
+    auto& t =
+        SimpleTween::Value(&gameObject(), small, full, tweenTime)
+            .SetEase(ease)
+            .SetDelay(tweenDelay)
+            .SetOnUpdate([p, type, edge, size, full](Vector3 v) {
+                RectTransform* r = p.get();
+                if (!r) return;
+                r->transform().SetLocalScale(v);
+                r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
+            })
+            .AddCompleteCallBack(std::move(done));
     tweenId_ = t.ID;
     running_ = runningIn_ = true;
 }
@@ -299,16 +313,17 @@ void GuiFader_v2::ScaleOut(float tweenDelay, float tweenTime, EaseAnim ease, Cal
     const Vector2 size = PanelSize();
     const Vector3 edge = Edge(type, panel->transform().position(), size);
     Ref<RectTransform> p = panel;
-    auto& t = SimpleTween::Value(&gameObject(), full, SmallScale(type, full), tweenTime)
-                  .SetEase(ease)
-                  .SetDelay(tweenDelay)
-                  .SetOnUpdate([p, type, edge, size, full](Vector3 v) {
-                      RectTransform* r = p.get();
-                      if (!r) return;
-                      r->transform().SetLocalScale(v);
-                      r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
-                  })
-                  .AddCompleteCallBack(std::move(done));
+    auto& t =
+        SimpleTween::Value(&gameObject(), full, SmallScale(type, full), tweenTime)
+            .SetEase(ease)
+            .SetDelay(tweenDelay)
+            .SetOnUpdate([p, type, edge, size, full](Vector3 v) {
+                RectTransform* r = p.get();
+                if (!r) return;
+                r->transform().SetLocalScale(v);
+                r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
+            })
+            .AddCompleteCallBack(std::move(done));
     tweenId_ = t.ID;
     running_ = true;
     runningIn_ = false;

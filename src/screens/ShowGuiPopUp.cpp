@@ -6,7 +6,8 @@ TARVO_COMPONENT(ShowGuiPopUp);
 
 void ShowGuiPopUp::ShowPopUp(Template popUpsController) {
     if (!mGui) mGui = World::Current().FindObjectOfType<GuiController>();
-    if (GuiController* gui = mGui.get()) gui->ShowPopUp(popUpsController, &gui->transform(), nullptr, nullptr);
+    if (GuiController* gui = mGui.get())
+        gui->ShowPopUp(popUpsController, &gui->transform(), nullptr, nullptr);
 }
 
 }  // namespace Tarvo

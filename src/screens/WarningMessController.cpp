@@ -28,10 +28,14 @@ void WarningMessController::SetMessage(const std::string& captionText, const std
 
 bool WarningMessController::Shows(MessageAnswer button) const {
     switch (button) {
-        case MessageAnswer::Yes: return Showing(yesButton);
-        case MessageAnswer::Cancel: return Showing(cancelButton);
-        case MessageAnswer::No: return Showing(noButton);
-        case MessageAnswer::None: break;
+        case MessageAnswer::Yes:
+            return Showing(yesButton);
+        case MessageAnswer::Cancel:
+            return Showing(cancelButton);
+        case MessageAnswer::No:
+            return Showing(noButton);
+        case MessageAnswer::None:
+            break;
     }
     return false;
 }

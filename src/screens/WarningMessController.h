@@ -20,12 +20,14 @@ public:
     static void Fields(FieldList<WarningMessController>& f) {
         f.Inherit<PopUpsController>()("caption", &WarningMessController::caption)(
             "message", &WarningMessController::message)("yesButton", &WarningMessController::yesButton)(
-            "noButton", &WarningMessController::noButton)("cancelButton", &WarningMessController::cancelButton);
+            "noButton", &WarningMessController::noButton)("cancelButton",
+                                                          &WarningMessController::cancelButton);
     }
     static void Methods(MethodList<WarningMessController>& m) {
         BindMethods(m);
-        m("Yes_Click", &WarningMessController::Yes_Click)("Cancel_Click", &WarningMessController::Cancel_Click)(
-            "No_Click", &WarningMessController::No_Click);
+        m("Yes_Click", &WarningMessController::Yes_Click)(
+            "Cancel_Click", &WarningMessController::Cancel_Click)("No_Click",
+                                                                  &WarningMessController::No_Click);
     }
 
     std::string Caption() const { return caption ? caption->text : std::string(); }

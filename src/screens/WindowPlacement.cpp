@@ -17,17 +17,28 @@ Vector3 WindowPlacement::Place(Position where, const Vector3 (&area)[4], Vector2
     const float hw = panelSize.x * 0.5f, hh = panelSize.y * 0.5f;
     const float z = current.z;
     switch (where) {
-        case Position::LeftMiddleOut: return {left - hw, midY, z};
-        case Position::RightMiddleOut: return {right + hw, midY, z};
-        case Position::MiddleBottomOut: return {midX, bottom - hh, z};
-        case Position::MiddleTopOut: return {midX, top + hh, z};
-        case Position::LeftMiddleIn: return {left + hw, midY, z};
-        case Position::RightMiddleIn: return {right - hw, midY, z};
-        case Position::MiddleBottomIn: return {midX, bottom + hh, z};
-        case Position::MiddleTopIn: return {midX, top - hh, z};
-        case Position::CustomPosition: return custom;
-        case Position::Center: return {midX, midY, z};
-        case Position::AsIs: break;
+        case Position::LeftMiddleOut:
+            return {left - hw, midY, z};
+        case Position::RightMiddleOut:
+            return {right + hw, midY, z};
+        case Position::MiddleBottomOut:
+            return {midX, bottom - hh, z};
+        case Position::MiddleTopOut:
+            return {midX, top + hh, z};
+        case Position::LeftMiddleIn:
+            return {left + hw, midY, z};
+        case Position::RightMiddleIn:
+            return {right - hw, midY, z};
+        case Position::MiddleBottomIn:
+            return {midX, bottom + hh, z};
+        case Position::MiddleTopIn:
+            return {midX, top - hh, z};
+        case Position::CustomPosition:
+            return custom;
+        case Position::Center:
+            return {midX, midY, z};
+        case Position::AsIs:
+            break;
     }
     return current;  // AsIs, and numbers no place has
 }

@@ -1,11 +1,25 @@
 #include "screens/WindowSound.h"
 
+#include "audio/SoundMaster.h"
+
 namespace Tarvo {
 
-// SOUND: play through the sound manager once it is here: PlayClip(Delay, clip) when a clip is given,
-// else SoundPlayOpenWindow(Delay) / SoundPlayCloseWindow(Delay).
-void WindowSound::Open(const AudioClipPtr& clip) { (void)clip; }
+void WindowSound::Open(const AudioClipPtr& clip) {
+    SoundMaster* sound = SoundMaster::Instance();
+    if (!sound) return;
+    if (clip)
+        sound->PlayClip(Delay, clip);
+    else
+        sound->SoundPlayOpenWindow(Delay);
+}
 
-void WindowSound::Close(const AudioClipPtr& clip) { (void)clip; }
+void WindowSound::Close(const AudioClipPtr& clip) {
+    SoundMaster* sound = SoundMaster::Instance();
+    if (!sound) return;
+    if (clip)
+        sound->PlayClip(Delay, clip);
+    else
+        sound->SoundPlayCloseWindow(Delay);
+}
 
 }  // namespace Tarvo
