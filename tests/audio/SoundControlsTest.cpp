@@ -33,7 +33,7 @@ protected:
     }
     SoundMaster& Manager() {
         return game.Spawn<SoundMaster>("Sound", [](SoundMaster& s) {
-            s.music = AudioClip::Load("music_loop");
+            s.music = AudioClip::Load("music_lobby");
             s.buttonClick = AudioClip::Load("button_click");
         });
     }
@@ -108,12 +108,12 @@ TEST_F(SoundControls, ClickSoundsAndSceneSoundsPlayThroughTheManager) {
         p.clip = AudioClip::Load("lose");
         p.delay = 0.2f;
     });
-    game.Spawn<StartSound>("Intro", [](StartSound& s) { s.startClip = AudioClip::Load("win_small"); });
+    game.Spawn<StartSound>("Intro", [](StartSound& s) { s.startClip = AudioClip::Load("win_line"); });
     game.Spawn<StartMusic>("Scene music", [](StartMusic& s) { s.startClip = AudioClip::Load("win_big"); });
     game.RunFrames(2);
     EXPECT_EQ(out.music, "win_big") << "the scene's own music wins over the manager's default";
     ASSERT_EQ(out.voices.size(), 1u);
-    EXPECT_EQ(out.voices[0].clip, "win_small");
+    EXPECT_EQ(out.voices[0].clip, "win_line");
     plain.Press();
     own.Press();
     later.PlayClip();
