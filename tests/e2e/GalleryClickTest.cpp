@@ -24,7 +24,6 @@ TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
     Child game(
         {TARVO_BINARY, "--scene", "gallery", "--log", log.string(), "--prefs", (dir / "prefs.db").string()},
         {{"DISPLAY", display}});
-    std::string env = "DISPLAY=" + display + " ";
     std::string window = GameWindow(display, 15s);
     ASSERT_FALSE(window.empty()) << "no game window appeared; log:\n" << ReadFile(log);
     // Let the scene draw its first frames before clicking.
@@ -35,7 +34,7 @@ TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
     // A busy machine may map the window late: click again until the game reports one.
     bool clicked = false;
     for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
-        Shell(env + "xdotool mousemove --window " + window + " 590 630 click 1");
+        Xdotool(display, {"mousemove", "--window", window, "590", "630", "click", "1"});
         clicked = WaitFor(
             [&] { return ReadFile(log).find("gallery: button clicked, clicks = 1") != std::string::npos; },
             5s);
@@ -44,11 +43,11 @@ TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
 
     // Half as wide: the scene keeps its shape, shrunk to 640 x 360 with bars above and below, and the
     // pointer still lands on the button where it now shows.
-    Shell(env + "xdotool windowsize " + window + " 640 720");
+    Xdotool(display, {"windowsize", window, "640", "720"});
     bool again = false;
     for (int attempt = 0; attempt < 3 && !again; ++attempt) {
         std::this_thread::sleep_for(300ms);
-        Shell(env + "xdotool mousemove --window " + window + " 295 495 click 1");
+        Xdotool(display, {"mousemove", "--window", window, "295", "495", "click", "1"});
         again = WaitFor(
             [&] { return ReadFile(log).find("gallery: button clicked, clicks = 2") != std::string::npos; },
             5s);

@@ -41,7 +41,6 @@ TEST(WindowsWindow, YesOnALevelUpCountsTheRewardUpOnTheBalance) {
     Child game(
         {TARVO_BINARY, "--scene", "windows", "--log", log.string(), "--prefs", (dir / "prefs.db").string()},
         {{"DISPLAY", display}});
-    std::string env = "DISPLAY=" + display + " ";
     std::string window = GameWindow(display, 15s);
     ASSERT_FALSE(window.empty()) << "no game window appeared; log:\n" << ReadFile(log);
     ASSERT_TRUE(
@@ -52,13 +51,13 @@ TEST(WindowsWindow, YesOnALevelUpCountsTheRewardUpOnTheBalance) {
     // "Level up" sits at 205, 430 from the top left; the congratulation's yes at the middle, 490 down.
     bool opened = false;
     for (int attempt = 0; attempt < 3 && !opened; ++attempt) {
-        Shell(env + "xdotool mousemove --window " + window + " 205 430 click 1");
+        Xdotool(display, {"mousemove", "--window", window, "205", "430", "click", "1"});
         opened = WaitFor([&] { return ReadFile(log).find("windows: 1 open") != std::string::npos; }, 5s);
     }
     ASSERT_TRUE(opened) << "the level-up window did not open:\n" << ReadFile(log);
     bool paid = false;
     for (int attempt = 0; attempt < 3 && !paid; ++attempt) {
-        Shell(env + "xdotool mousemove --window " + window + " 640 490 click 1");
+        Xdotool(display, {"mousemove", "--window", window, "640", "490", "click", "1"});
         paid = WaitFor([&] { return ReadFile(log).find("windows: balance 1 237 567") != std::string::npos; },
                        6s);
     }

@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <chrono>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -12,6 +11,8 @@
 #include <string>
 #include <thread>
 #include <vector>
+
+#include "platform/system/ProcessLauncher.h"
 
 // What the real-window tests share: child processes, a virtual X screen, xdotool and the game's log.
 namespace e2e {
@@ -60,14 +61,11 @@ private:
     pid_t pid_ = -1;
 };
 
-inline std::string Shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
+// xdotool on the test's display; its first line of output.
+inline std::string Xdotool(const std::string& display, std::vector<std::string> args) {
+    args.insert(args.begin(), {"env", "DISPLAY=" + display, "xdotool"});
+    std::string out = Tarvo::SystemProcessLauncher().Run({args, 30}).out;
+    return out.substr(0, out.find('\n'));
 }
 
 template <class F>
