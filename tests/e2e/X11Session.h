@@ -101,12 +101,10 @@ inline std::string GameWindow(const std::string& display, std::chrono::milliseco
     std::string window;
     WaitFor(
         [&] {
-            window =
-                Shell("DISPLAY=" + display + " xdotool search --name 'Tarvo Slots' 2>/dev/null | head -n 1");
+            window = Xdotool(display, {"search", "--name", "Tarvo Slots"});
             return !window.empty();
         },
         limit);
-    if (!window.empty()) window.erase(window.find_last_not_of("\n ") + 1);
     return window;
 }
 
