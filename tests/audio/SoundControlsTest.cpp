@@ -6,6 +6,7 @@
 #include "audio/SoundMaster.h"
 #include "audio/StartMusic.h"
 #include "audio/StartSound.h"
+#include "audio/VolumeController.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -32,7 +33,7 @@ protected:
     }
     SoundMaster& Manager() {
         return game.Spawn<SoundMaster>("Sound", [](SoundMaster& s) {
-            s.music = AudioClip::Load("music_loop");
+            s.music = AudioClip::Load("music_lobby");
             s.buttonClick = AudioClip::Load("button_click");
         });
     }
@@ -107,12 +108,12 @@ TEST_F(SoundControls, ClickSoundsAndSceneSoundsPlayThroughTheManager) {
         p.clip = AudioClip::Load("lose");
         p.delay = 0.2f;
     });
-    game.Spawn<StartSound>("Intro", [](StartSound& s) { s.startClip = AudioClip::Load("win_small"); });
+    game.Spawn<StartSound>("Intro", [](StartSound& s) { s.startClip = AudioClip::Load("win_line"); });
     game.Spawn<StartMusic>("Scene music", [](StartMusic& s) { s.startClip = AudioClip::Load("win_big"); });
     game.RunFrames(2);
     EXPECT_EQ(out.music, "win_big") << "the scene's own music wins over the manager's default";
     ASSERT_EQ(out.voices.size(), 1u);
-    EXPECT_EQ(out.voices[0].clip, "win_small");
+    EXPECT_EQ(out.voices[0].clip, "win_line");
     plain.Press();
     own.Press();
     later.PlayClip();
@@ -122,6 +123,44 @@ TEST_F(SoundControls, ClickSoundsAndSceneSoundsPlayThroughTheManager) {
     game.RunFor(0.25f);
     ASSERT_EQ(out.voices.size(), 4u);
     EXPECT_EQ(out.voices[3].clip, "lose");
+}
+
+// Steps from a start volume with the plus or minus button and counts the bar's lit segments.
+TEST_F(SoundControls, VolumeStepsTable) {
+    struct Row {
+        float start;
+        int plus;  // presses: > 0 plus, < 0 minus
+        float volume;
+        int segments;
+    };
+    const Row rows[] = {
+        {0.35f, +3, 0.65f, 6}, {0.95f, +1, 1.0f, 10}, {1.0f, -2, 0.8f, 8},  {1.0f, -10, 0.0f, 0},
+        {0.05f, -1, 0.0f, 0},  {0.0f, +7, 0.7f, 7},   {1.0f, +1, 1.0f, 10}, {0.3f, -1, 0.2f, 2},
+    };
+    auto& m = Manager();
+    auto& bar = game.Spawn<ProgressBarSlider>("Bar");
+    for (int i = 0; i < 10; ++i)
+        bar.full.push_back(&game.CreateObject("Segment", &bar.transform()).AddComponent<Image>());
+    auto& control = game.Spawn<VolumeController>("Volume", [&](VolumeController& v) { v.barSlider = bar; });
+    game.RunFrames(2);
+    int announced = 0;
+    auto sub = m.ChangeVolumeEvent.Subscribe([&](float) { ++announced; });
+    auto lit = [&] {
+        int n = 0;
+        for (auto& s : bar.full) n += s->enabled();
+        return n;
+    };
+    EXPECT_EQ(lit(), 10) << "a new device: full volume";
+    for (const Row& r : rows) {
+        m.SetVolume(r.start);
+        announced = 0;
+        for (int i = 0; i < std::abs(r.plus); ++i)
+            r.plus > 0 ? control.VolumePlusButton_Click() : control.VolumeMinusButton_Click();
+        EXPECT_FLOAT_EQ(m.Volume(), r.volume) << r.start << " pressed " << r.plus;
+        EXPECT_EQ(lit(), r.segments) << r.start << " pressed " << r.plus;
+        EXPECT_EQ(announced, std::abs(r.plus)) << "each press announces once";
+        EXPECT_FLOAT_EQ(prefs.GetFloat("tv_volume"), r.volume);
+    }
 }
 
 }  // namespace

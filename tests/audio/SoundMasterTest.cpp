@@ -36,7 +36,7 @@ protected:
     template <class T = SoundMaster>
     T& Started() {
         auto& m = game.Spawn<T>("Sound", [](T& s) {
-            s.music = AudioClip::Load("music_loop");
+            s.music = AudioClip::Load("music_lobby");
             s.buttonClick = AudioClip::Load("button_click");
             s.openWindow = AudioClip::Load("window_open");
             s.closeWindow = AudioClip::Load("window_close");
@@ -64,7 +64,7 @@ TEST_F(Sound, ANewDeviceFadesTheMusicInToATenthOverOneSecond) {
     EXPECT_TRUE(m.MusicOn());
     EXPECT_EQ(m.Volume(), 1.0f);
     EXPECT_EQ(SoundMaster::Instance(), &m);
-    EXPECT_EQ(out.music, "music_loop");
+    EXPECT_EQ(out.music, "music_lobby");
     EXPECT_TRUE(out.musicPlaying);
     EXPECT_LT(out.musicVolume, 0.011f);
     game.RunFor(0.5f);
@@ -270,7 +270,7 @@ TEST_F(Sound, StoredSettingsAreReadAndADamagedVolumeIsMadeSafe) {
         HeadlessGame run(0.05f);
         float announced = -1;
         auto& m =
-            run.Spawn<SoundMaster>("Sound", [](SoundMaster& s) { s.music = AudioClip::Load("music_loop"); });
+            run.Spawn<SoundMaster>("Sound", [](SoundMaster& s) { s.music = AudioClip::Load("music_lobby"); });
         auto sub = m.ChangeVolumeEvent.Subscribe([&](float v) { announced = v; });
         run.RunFrames(1);
         EXPECT_FALSE(m.SoundOn());
