@@ -9,7 +9,8 @@ namespace Tarvo {
 void EffectsShowcase::Start() {
     if (curve && path) {
         std::vector<Vector3> points;
-        for (Vector3 p : curve->curve.GetPositions(96)) points.push_back(curve->transform().TransformPoint(p));
+        for (Vector3 p : curve->curve.GetPositions(96))
+            points.push_back(curve->transform().TransformPoint(p));
         path->useWorldSpace = true;
         path->SetPositions(std::move(points));
     }
@@ -36,8 +37,9 @@ void EffectsShowcase::Stars_Click() {
     stars->Burst();
     if (!sparkle.valid()) return;
     ++sparkles_;
-    Creator::InstantiateAnimPrefab(sparkle, &stars->transform(), stars->transform().position(), 60, true,
-                                   [n = sparkles_] { Log::Write("sparkle " + std::to_string(n) + " played"); });
+    Creator::InstantiateAnimPrefab(
+        sparkle, &stars->transform(), stars->transform().position(), 60, true,
+        [n = sparkles_] { Log::Write("sparkle " + std::to_string(n) + " played"); });
 }
 
 void EffectsShowcase::Glide(bool eased) {

@@ -27,8 +27,9 @@ public:
     float fillPeriod = 4;
 
     static void Fields(FieldList<EffectsShowcase>& f) {
-        f("coins", &EffectsShowcase::coins)("stars", &EffectsShowcase::stars)("sparkle", &EffectsShowcase::sparkle)(
-            "curve", &EffectsShowcase::curve)("glider", &EffectsShowcase::glider)("path", &EffectsShowcase::path)(
+        f("coins", &EffectsShowcase::coins)("stars", &EffectsShowcase::stars)(
+            "sparkle", &EffectsShowcase::sparkle)("curve", &EffectsShowcase::curve)(
+            "glider", &EffectsShowcase::glider)("path", &EffectsShowcase::path)(
             "bars", &EffectsShowcase::bars)("burstPeriod", &EffectsShowcase::burstPeriod)(
             "glideTime", &EffectsShowcase::glideTime)("fillPeriod", &EffectsShowcase::fillPeriod);
     }
