@@ -13,21 +13,18 @@ void PayLine::Fields(FieldList<PayLine>& f) {
         "LineEvent", &PayLine::LineEvent);
 }
 
-PayLine::PayLine(const PayLine& pLine) {
+PayLine PayLine::CopyOf(const PayLine& pLine) {
+    PayLine c;
     if (!pLine.line.empty()) {
-        line = pLine.line;
-        pay = pLine.pay;
-        freeSpins = pLine.freeSpins;
-        LineEvent = pLine.LineEvent;
-        payMult = pLine.payMult;
-        freeSpinsMult = pLine.freeSpinsMult;
+        c.line = pLine.line;
+        c.pay = pLine.pay;
+        c.freeSpins = pLine.freeSpins;
+        c.LineEvent = pLine.LineEvent;
+        c.payMult = pLine.payMult;
+        c.freeSpinsMult = pLine.freeSpinsMult;
     }
-    RebuildLine();
-}
-
-PayLine& PayLine::operator=(const PayLine& pLine) {
-    if (this != &pLine) *this = PayLine(pLine);
-    return *this;
+    c.RebuildLine();
+    return c;
 }
 
 PayLine::PayLine(std::vector<int> newLine, int pay, int freeSpins) {

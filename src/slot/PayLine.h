@@ -32,13 +32,17 @@ public:
     static void Fields(FieldList<PayLine>& f);
 
     PayLine() = default;
-    // A copy with its own line (rebuilt to five entries) and the source's prize and event; a source
-    // without a line gives an all-"any" row with no prize. showEvent and useWildInFirstPosition stay default.
-    PayLine(const PayLine& pLine);
-    PayLine& operator=(const PayLine& pLine);
+    // Ordinary copies keep every field, so copying a list of rows changes none of them.
+    PayLine(const PayLine&) = default;
+    PayLine& operator=(const PayLine&) = default;
     PayLine(PayLine&&) = default;
     PayLine& operator=(PayLine&&) = default;
     PayLine(std::vector<int> newLine, int pay, int freeSpins);
+
+    // The row copy the wild variants start from: its own line (rebuilt to five entries) and the source's
+    // prize and event; a source without a line gives an all-"any" row with no prize. showEvent and
+    // useWildInFirstPosition stay default.
+    static PayLine CopyOf(const PayLine& pLine);
 
     // Makes `line` exactly five entries: longer lines are cut, missing entries are "any".
     void RebuildLine();
