@@ -13,6 +13,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system/ProcessLauncher.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -59,14 +61,11 @@ private:
     pid_t pid_ = -1;
 };
 
-std::string Shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
+// xdotool on the test's display; its first line of output.
+std::string Xdotool(const std::string& display, std::vector<std::string> args) {
+    args.insert(args.begin(), {"env", "DISPLAY=" + display, "xdotool"});
+    std::string out = Tarvo::SystemProcessLauncher().Run({args, 30}).out;
+    return out.substr(0, out.find('\n'));
 }
 
 template <class F>
@@ -106,11 +105,10 @@ TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
     Child game(
         {TARVO_BINARY, "--scene", "gallery", "--log", log.string(), "--prefs", (dir / "prefs.db").string()},
         {{"DISPLAY", display}});
-    std::string env = "DISPLAY=" + display + " ";
     std::string window;
     ASSERT_TRUE(WaitFor(
         [&] {
-            window = Shell(env + "xdotool search --name 'Tarvo Slots' 2>/dev/null | head -n 1");
+            window = Xdotool(display, {"search", "--name", "Tarvo Slots"});
             return !window.empty();
         },
         15s))
@@ -125,7 +123,7 @@ TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
     // A busy machine may map the window late: click again until the game reports one.
     bool clicked = false;
     for (int attempt = 0; attempt < 3 && !clicked; ++attempt) {
-        Shell(env + "xdotool mousemove --window " + window + " 590 630 click 1");
+        Xdotool(display, {"mousemove", "--window", window, "590", "630", "click", "1"});
         clicked = WaitFor(
             [&] { return ReadFile(log).find("gallery: button clicked, clicks = 1") != std::string::npos; },
             5s);
@@ -134,11 +132,11 @@ TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
 
     // Half as wide: the scene keeps its shape, shrunk to 640 x 360 with bars above and below, and the
     // pointer still lands on the button where it now shows.
-    Shell(env + "xdotool windowsize " + window + " 640 720");
+    Xdotool(display, {"windowsize", window, "640", "720"});
     bool again = false;
     for (int attempt = 0; attempt < 3 && !again; ++attempt) {
         std::this_thread::sleep_for(300ms);
-        Shell(env + "xdotool mousemove --window " + window + " 295 495 click 1");
+        Xdotool(display, {"mousemove", "--window", window, "295", "495", "click", "1"});
         again = WaitFor(
             [&] { return ReadFile(log).find("gallery: button clicked, clicks = 2") != std::string::npos; },
             5s);

@@ -16,6 +16,12 @@ public:
     static void Leave();
 
     static bool IsDown();
+    // Raw input, whoever takes the press: whether the pointer went down (up) since the last frame ended.
+    // The frame loop clears both as its frame ends; a press and release within one frame set both. A
+    // pointer that leaves the window while down counts as released.
+    //     if (PointerInput::WasPressedThisFrame()) StartTouch(PointerInput::Position());
+    static bool WasPressedThisFrame();
+    static bool WasReleasedThisFrame();
     static Vector2 Position();
     // Moves shorter than this (pixels) from the press are not a drag yet.
     static float dragThreshold;
