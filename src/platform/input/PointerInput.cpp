@@ -47,6 +47,7 @@ Event<const PointerEventData&>& PointerInput::DropEvent() { return S().drop; }
 bool PointerInput::IsDown() { return S().down; }
 bool PointerInput::WasPressedThisFrame() { return S().pressed; }
 bool PointerInput::WasReleasedThisFrame() { return S().released; }
+Vector2 PointerInput::PressPosition() { return S().pressPosition; }
 Vector2 PointerInput::Position() { return S().position; }
 
 void PointerInput::Press(Vector2 p, int id) {
@@ -102,7 +103,6 @@ void PointerInput::Leave() {
     if (!s.down) return;
     PointerEventData e = Step(s, s.position, s.id);
     s.down = false;
-    s.released = true;
     s.dragging = false;
     if (s.ui)
         InterfaceRouter::Installed()->PointerLeave(e);

@@ -43,9 +43,10 @@ class PointerFrames : public ::testing::Test {
 protected:
     void SetUp() override { PointerInput::Reset(); }
     void TearDown() override {
-        InterfaceRouter::Install(nullptr);
+        InterfaceRouter::Install(canvasRouter);  // the canvas's, installed for the whole run
         PointerInput::Reset();
     }
+    InterfaceRouter* canvasRouter = InterfaceRouter::Installed();
     // The frames run after `input`, each as "frame when: flags".
     std::vector<std::string> FramesAfter(const std::function<void()>& input, int frames = 2) {
         poller.seen.clear();
@@ -80,14 +81,17 @@ TEST_F(PointerFrames, PressAndReleaseAnswerForTheWholeNextFrameOnly) {
                   },
                   1),
               (Seen{"5 update: pressed released", "5 late: pressed released"}));
-    // leaving the window ends the press
+    // leaving the window ends the press without a release
     EXPECT_EQ(FramesAfter(
                   [] {
                       PointerInput::Press({10, 10});
+                      PointerInput::Move({30, 40});
                       PointerInput::Leave();
                   },
                   1),
-              (Seen{"6 update: pressed released", "6 late: pressed released"}));
+              (Seen{"6 update: pressed", "6 late: pressed"}));
+    EXPECT_FALSE(PointerInput::IsDown());
+    EXPECT_EQ(PointerInput::PressPosition(), (Vector2{10, 10}));
     // a second finger while one is down is no new press
     PointerInput::Press({1, 1});
     game.RunFrames(1);
