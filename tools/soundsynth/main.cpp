@@ -150,6 +150,17 @@ Buffer ReelStop() {
     return b;
 }
 
+// A soft click as a reel lands in the check scene: a muffled tick over a short low knock.
+Buffer ReelClick() {
+    Buffer b(0.09);
+    Noise n;
+    Click(b, 0, 0.25f, n, 0.003);
+    Tone(b, 0, 0.04, 900, Wave::Sine, 0.18f, [](double t) { return Pluck(t, 0.001, 0.04); });
+    Tone(
+        b, 0, 0.08, 180, Wave::Sine, 0.35f, [](double t) { return Pluck(t, 0.002, 0.08); }, 110);
+    return b;
+}
+
 Buffer SpinLoop() {
     // One second exactly: 16 ticks and a 110 Hz hum with a whole number of cycles, so it loops without a
     // seam.
@@ -290,6 +301,7 @@ int main(int argc, char** argv) {
         {"button_click", ButtonClick},
         {"coin", Coin},
         {"reel_stop", ReelStop},
+        {"reel_click", ReelClick},
         {"spin_loop", SpinLoop},
         {"win_small", WinSmall},
         {"win_big", WinBig},
