@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
-#include <cstdio>
+#include <sstream>
 #include <string>
+#include <vector>
+
+#include "platform/system/ProcessLauncher.h"
 
 namespace Tarvo {
 namespace {
@@ -12,17 +14,14 @@ struct ProgramRun {
     std::string output;
 };
 
+// The arguments are split at blanks; the game's output is both of its streams.
 ProgramRun RunTarvo(const std::string& args) {
-    std::string cmd = "env -u DISPLAY -u WAYLAND_DISPLAY -u TARVO_PREFS " + std::string(TARVO_BINARY) + " " +
-                      args + " 2>&1";
-    ProgramRun r{-1, ""};
-    FILE* p = popen(cmd.c_str(), "r");
-    if (!p) return r;
-    char buf[512];
-    while (std::fgets(buf, sizeof buf, p)) r.output += buf;
-    int status = pclose(p);
-    r.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    return r;
+    std::vector<std::string> argv = {"env", "-u",          "DISPLAY",   "-u", "WAYLAND_DISPLAY",
+                                     "-u",  "TARVO_PREFS", TARVO_BINARY};
+    std::istringstream words(args);
+    for (std::string w; words >> w;) argv.push_back(w);
+    ProcessResult p = SystemProcessLauncher().Run({argv, 300});
+    return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out + p.err + p.error};
 }
 
 TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {

@@ -14,6 +14,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/system/ProcessLauncher.h"
+
 namespace Tarvo::e2e {
 
 namespace fs = std::filesystem;
@@ -61,14 +63,11 @@ private:
     pid_t pid_ = -1;
 };
 
-inline std::string Shell(const std::string& cmd) {
-    std::string out;
-    if (FILE* p = popen(cmd.c_str(), "r")) {
-        char buf[256];
-        while (fgets(buf, sizeof buf, p)) out += buf;
-        pclose(p);
-    }
-    return out;
+// xdotool on a display; its first line of output.
+inline std::string Xdotool(const std::string& display, std::vector<std::string> args) {
+    args.insert(args.begin(), {"env", "DISPLAY=" + display, "xdotool"});
+    std::string out = SystemProcessLauncher().Run({args, 30}).out;
+    return out.substr(0, out.find('\n'));
 }
 
 template <class F>
@@ -121,12 +120,11 @@ public:
             std::vector<std::pair<std::string, std::string>>{{"DISPLAY", display_}});
         if (!WaitFor(
                 [&] {
-                    window_ = Shell(Env() + "xdotool search --name 'Tarvo Slots' 2>/dev/null | head -n 1");
+                    window_ = Xdotool({"search", "--name", "Tarvo Slots"});
                     return !window_.empty();
                 },
                 15s))
             return "no game window appeared; log:\n" + Log();
-        window_.erase(window_.find_last_not_of("\n ") + 1);
         if (!WaitFor([&] { return Log().find("render:") != std::string::npos; }, 10s)) return "nothing drawn";
         std::this_thread::sleep_for(500ms);
         return "";
@@ -136,13 +134,12 @@ public:
     // machine may map the window late.
     bool ClickUntil(int x, int y, const std::string& expect, int attempts = 3) {
         for (int attempt = 0; attempt < attempts; ++attempt) {
-            Shell(Env() + "xdotool mousemove --window " + window_ + " " + std::to_string(x) + " " + std::to_string(y) +
-                  " click 1");
+            Xdotool({"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
             if (WaitFor([&] { return Log().find(expect) != std::string::npos; }, 5s)) return true;
         }
         return false;
     }
-    std::string Env() const { return "DISPLAY=" + display_ + " "; }
+    std::string Xdotool(std::vector<std::string> args) const { return e2e::Xdotool(display_, std::move(args)); }
     const std::string& Window() const { return window_; }
     std::string Log() const { return ReadFile(log_); }
     bool GameRunning() const { return game_ && game_->Running(); }

@@ -14,6 +14,7 @@
 #include "platform/render/SdlBackend.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/Texture.h"
+#include "platform/system/ProcessLauncher.h"
 #include "platform/ui/RectTransform.h"
 #include "platform/ui/Text.h"
 
@@ -145,9 +146,10 @@ TEST_F(GalleryShot, ButtonCountsClicksOnItsLabel) {
 TEST(GalleryBinary, HeadlessRunWritesWhatAPlayerWouldSee) {
     auto out =
         std::filesystem::temp_directory_path() / ("tarvo-gallery-" + std::to_string(getpid()) + ".png");
-    std::string cmd = std::string(TARVO_BINARY) + " --headless --scene gallery --frames 5 --screenshot " +
-                      out.string() + " 2>/dev/null";
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+    ProcessResult run = SystemProcessLauncher().Run(
+        {{TARVO_BINARY, "--headless", "--scene", "gallery", "--frames", "5", "--screenshot", out.string()},
+         300});
+    ASSERT_TRUE(run.Succeeded()) << run.error << run.err;
     auto shot = Texture::Load(out.string());
     std::filesystem::remove(out);
     ASSERT_TRUE(shot);

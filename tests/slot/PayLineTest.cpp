@@ -32,7 +32,28 @@ TEST(PayLine, RowsAreAlwaysFiveReelsLong) {
     EXPECT_EQ(table.payLines[1].line, (Ids{-1, -1, -1, -1, -1}));
 }
 
-TEST(PayLine, CopyHasItsOwnLineAndSharesTheEvent) {
+TEST(PayLine, OrdinaryCopiesKeepEveryField) {
+    std::vector<PayLine> rows(2);
+    rows[0] = PayLine({2, 2, 2}, 50, 3);
+    rows[0].showEvent = true;
+    rows[0].useWildInFirstPosition = true;
+    rows[1].line.clear();  // a row without a line
+    rows[1].pay = 70;
+
+    const std::vector<PayLine> copied = rows;
+    PayLine assigned;
+    assigned = rows[0];
+    for (const PayLine* c : std::initializer_list<const PayLine*>{&copied[0], &assigned}) {
+        EXPECT_TRUE(c->showEvent);
+        EXPECT_TRUE(c->useWildInFirstPosition);
+        EXPECT_EQ(c->line, (Ids{2, 2, 2, -1, -1}));
+    }
+    EXPECT_TRUE(copied[1].line.empty());
+    EXPECT_EQ(copied[1].pay, 70);
+    EXPECT_FALSE(PayLine::ContainEqualLine(copied, PayLine(), 5));
+}
+
+TEST(PayLine, RowCopyHasItsOwnLineAndSharesTheEvent) {
     PayLine source({2, 2, 2}, 50, 3);
     source.payMult = 2;
     source.freeSpinsMult = 3;
@@ -41,7 +62,7 @@ TEST(PayLine, CopyHasItsOwnLineAndSharesTheEvent) {
     int raised = 0;
     auto sub = source.LineEvent.AddListener([&] { ++raised; });
 
-    PayLine copy(source);
+    PayLine copy = PayLine::CopyOf(source);
     copy.line[0] = 9;
     EXPECT_EQ(source.line[0], 2);
     EXPECT_EQ(std::tuple(copy.pay, copy.freeSpins, copy.payMult, copy.freeSpinsMult),
@@ -54,7 +75,7 @@ TEST(PayLine, CopyHasItsOwnLineAndSharesTheEvent) {
     PayLine lineless;
     lineless.line.clear();
     lineless.pay = 70;
-    const PayLine fromLineless(lineless);
+    const PayLine fromLineless = PayLine::CopyOf(lineless);
     EXPECT_EQ(fromLineless.line, (Ids{-1, -1, -1, -1, -1}));
     EXPECT_EQ(fromLineless.pay, 0);
 }

@@ -31,6 +31,11 @@ Engine::~Engine() {
 
 Engine* Engine::Current() { return current; }
 
+Event<>& Engine::FrameEnded() {
+    static auto* ended = new Event<>();  // input subscribes from its own static state
+    return *ended;
+}
+
 bool Engine::Step() {
     World& w = *world_;
     double now = Seconds();
@@ -51,6 +56,7 @@ bool Engine::Step() {
     w.ResumeEndOfFrameRoutines();
     w.FlushDestroyed();
     SceneManager::Tick();
+    FrameEnded().Raise();
 
     int fps = w.clock.targetFrameRate;
     if (options_.limitFrameRate && fps > 0) {

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "platform/engine/Backend.h"
+#include "platform/engine/Event.h"
 #include "platform/engine/World.h"
 
 namespace Tarvo {
@@ -14,7 +15,7 @@ struct EngineOptions {
 };
 
 // The frame loop. Per frame: time, events, main-thread work, Start, Update, routines, LateUpdate,
-// destruction, drawing, end-of-frame routines, destruction, then a pending scene change.
+// destruction, drawing, end-of-frame routines, destruction, a pending scene change, then FrameEnded.
 class Engine {
 public:
     explicit Engine(EngineOptions options = {});
@@ -34,6 +35,9 @@ public:
     // Frames until quit, or `frames` of them when it is positive.
     void Run(int frames = -1);
     void Quit() { quit_ = true; }
+    // Raised as the last step of every frame: per-frame answers (the pointer's "pressed this frame") reset
+    // here, so whatever happens between frames counts for the next one.
+    static Event<>& FrameEnded();
     bool quitRequested() const { return quit_; }
 
 private:

@@ -69,6 +69,12 @@ void WaitUntil::await_suspend(std::coroutine_handle<Routine::promise_type> h) co
     r.predicate = predicate;
     r.whileMode = false;
 }
+void WaitForTaskEnd(std::coroutine_handle<Routine::promise_type> h, std::function<bool()> ended) {
+    auto& r = RunOf(h);
+    r.kind = WaitKind::Until;
+    r.predicate = std::move(ended);
+    r.whileMode = false;
+}
 void WaitWhile::await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
     auto& r = RunOf(h);
     r.kind = WaitKind::Until;

@@ -2,15 +2,34 @@
 #include <coroutine>
 #include <cstdint>
 #include <functional>
+#include <type_traits>
 #include <utility>
+
+#include "platform/engine/Task.h"
 
 namespace Tarvo {
 
 class Component;
 struct RoutineRun;
+template <class T>
+struct TaskWait;
+
+namespace detail {
+template <class A>
+inline constexpr bool IsTask = false;
+template <class T>
+inline constexpr bool IsTask<Task<T>> = true;
+template <class A>
+concept NotTask = !IsTask<std::remove_cvref_t<A>>;
+}  // namespace detail
 
 // A frame routine: a coroutine that waits for game time, frames or conditions. Start one with
 // Component::StartRoutine; `co_await` another Routine to run it to its end first.
+//
+// A routine may `co_await` a Task too: `int balance = co_await FetchBalance();` gives the value (or throws
+// TaskFailure) in the first frame, after Update, that finds the task ended. The task never holds the
+// routine: when the routine stops first (its component destroyed or deactivated, StopRoutine), the task
+// ends later and nothing resumes.
 class [[nodiscard]] Routine {
 public:
     struct promise_type {
@@ -28,6 +47,16 @@ public:
         FinalAwaiter final_suspend() noexcept { return {}; }
         void return_void() {}
         void unhandled_exception();
+
+        // A task is watched by the scheduler (see above); every other wait passes through as it is.
+        template <detail::NotTask A>
+        A&& await_transform(A&& awaitable) noexcept {
+            return std::forward<A>(awaitable);
+        }
+        template <class T>
+        TaskWait<T> await_transform(const Task<T>& task) {
+            return TaskWait<T>{task};
+        }
     };
     using Handle = std::coroutine_handle<promise_type>;
 
@@ -99,6 +128,18 @@ struct WaitWhile : WaitBase {
     std::function<bool()> predicate;
     explicit WaitWhile(std::function<bool()> p) : predicate(std::move(p)) {}
     void await_suspend(std::coroutine_handle<Routine::promise_type> h) const;
+};
+
+// How a routine awaits a task (see Routine): the scheduler watches a copy of the task each frame.
+void WaitForTaskEnd(std::coroutine_handle<Routine::promise_type> h, std::function<bool()> ended);
+template <class T>
+struct TaskWait {
+    Task<T> task;
+    bool await_ready() const noexcept { return task.IsDone(); }
+    void await_suspend(std::coroutine_handle<Routine::promise_type> h) const {
+        WaitForTaskEnd(h, [t = task] { return t.IsDone(); });
+    }
+    decltype(auto) await_resume() const { return task.await_resume(); }
 };
 
 using RoutineHandle = std::uint64_t;

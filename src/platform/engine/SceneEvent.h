@@ -22,6 +22,11 @@ public:
     [[nodiscard]] Subscription AddListener(std::function<void()> listener) {
         return impl_->listeners.Subscribe(std::move(listener));
     }
+    // Drops every code listener (in every copy: they share the event); the designer-bound calls stay. A
+    // listener dropped while the event is being invoked is not called.
+    //     shop.onPurchase.RemoveAllListeners();
+    void RemoveAllListeners() { impl_->listeners.Clear(); }
+    std::size_t Listeners() const { return impl_->listeners.Count(); }
     std::size_t BoundCalls() const { return impl_->calls.size(); }
     bool Empty() const { return impl_->calls.empty() && impl_->listeners.Empty(); }
 

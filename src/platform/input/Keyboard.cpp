@@ -17,6 +17,12 @@ void Keyboard::Type(std::string_view utf8) {
 }
 void Keyboard::Press(Key key) {
     if (auto* ui = InterfaceRouter::Installed()) ui->Press(key);
+    PressedEvent().Raise(key);
+}
+
+Event<Key>& Keyboard::PressedEvent() {
+    static auto* e = new Event<Key>();
+    return *e;
 }
 void Keyboard::SetTextInputHandler(std::function<void(bool)> handler) { Handler() = std::move(handler); }
 void Keyboard::SetTextInputActive(bool active) {

@@ -2,6 +2,8 @@
 #include <functional>
 #include <string_view>
 
+#include "platform/engine/Event.h"
+
 namespace Tarvo {
 
 enum class Key { Backspace, Delete, Return, Escape, Left, Right, Home, End, Paste };
@@ -11,6 +13,8 @@ class Keyboard {
 public:
     static void Type(std::string_view utf8);
     static void Press(Key key);
+    // Every key press, after the focused control had it: keys that act game-wide (Escape, Android back).
+    static Event<Key>& PressedEvent();
     // The backend shows the on-screen keyboard / starts text input while a field is focused.
     static void SetTextInputHandler(std::function<void(bool active)> handler);
     static void SetTextInputActive(bool active);

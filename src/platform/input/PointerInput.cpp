@@ -1,5 +1,6 @@
 #include "platform/input/PointerInput.h"
 
+#include "platform/engine/Engine.h"
 #include "platform/input/InterfaceRouter.h"
 
 namespace Tarvo {
@@ -9,14 +10,20 @@ struct State {
     bool down = false;
     bool ui = false;  // the press belongs to the canvas
     bool dragging = false;
+    bool pressed = false, released = false;  // since the last frame ended
     int id = 0;
     Vector2 position;
     Vector2 pressPosition;
     Event<const PointerEventData&> down_, beginDrag, drag, up, exit, drop;
+    Subscription frameEnded;
 };
 
 State& S() {
-    static auto* s = new State();
+    static auto* s = [] {
+        auto* made = new State();
+        made->frameEnded = Engine::FrameEnded().Subscribe([made] { made->pressed = made->released = false; });
+        return made;
+    }();
     return *s;
 }
 
@@ -38,12 +45,16 @@ Event<const PointerEventData&>& PointerInput::ExitEvent() { return S().exit; }
 Event<const PointerEventData&>& PointerInput::DropEvent() { return S().drop; }
 
 bool PointerInput::IsDown() { return S().down; }
+bool PointerInput::WasPressedThisFrame() { return S().pressed; }
+bool PointerInput::WasReleasedThisFrame() { return S().released; }
+Vector2 PointerInput::PressPosition() { return S().pressPosition; }
 Vector2 PointerInput::Position() { return S().position; }
 
 void PointerInput::Press(Vector2 p, int id) {
     auto& s = S();
     if (s.down) return;  // one pointer: a second finger is ignored
     s.down = true;
+    s.pressed = true;
     s.dragging = false;
     s.id = id;
     s.position = p;
@@ -77,6 +88,7 @@ void PointerInput::Release(Vector2 p, int id) {
     if (!s.down || id != s.id) return;
     PointerEventData e = Step(s, p, id);
     s.down = false;
+    s.released = true;
     s.dragging = false;
     if (s.ui) {
         InterfaceRouter::Installed()->PointerUp(e);
@@ -100,7 +112,7 @@ void PointerInput::Leave() {
 
 void PointerInput::Reset() {
     auto& s = S();
-    s.down = s.ui = s.dragging = false;
+    s.down = s.ui = s.dragging = s.pressed = s.released = false;
     if (auto* ui = InterfaceRouter::Installed()) ui->Reset();
 }
 

@@ -16,6 +16,14 @@ public:
     static void Leave();
 
     static bool IsDown();
+    // Raw input, whoever takes the press: whether the pointer went down (up) since the last frame ended.
+    // The frame loop clears both as its frame ends; a press and release within one frame set both. Leaving
+    // the window while down (a cancelled touch) is no release: IsDown just turns false, as an exit is no up.
+    //     if (PointerInput::WasPressedThisFrame()) Hit(PointerInput::PressPosition());
+    static bool WasPressedThisFrame();
+    static bool WasReleasedThisFrame();
+    // Where the last press went down (the pointer may have moved on within the frame).
+    static Vector2 PressPosition();
     static Vector2 Position();
     // Moves shorter than this (pixels) from the press are not a drag yet.
     static float dragThreshold;

@@ -2,6 +2,8 @@
 #include <string>
 #include <string_view>
 
+#include "platform/prefs/PrefsBatch.h"
+
 namespace Tarvo {
 
 // The key-value preference store: ints, floats and strings, one type per key. Reading a key with another
@@ -19,6 +21,12 @@ public:
     virtual bool HasKey(std::string_view key) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
     virtual void DeleteAll() = 0;
+
+    // Writes every entry of the batch in one transaction: all of them or, when the store cannot write
+    // (the file refused it; logged), none, in memory as on disk. True when the batch is stored; an empty
+    // batch is. The built-in form sets the entries one by one, which only suits stores that keep nothing
+    // across a kill: a store that persists overrides it.
+    virtual bool Commit(const PrefsBatch& batch);
 };
 
 // The store the game uses. Until one is set, an in-memory store serves (tests and the headless mode).

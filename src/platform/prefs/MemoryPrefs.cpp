@@ -44,4 +44,14 @@ void MemoryPrefs::DeleteKey(std::string_view key) {
 
 void MemoryPrefs::DeleteAll() { values_.clear(); }
 
+bool MemoryPrefs::Commit(const PrefsBatch& batch) {
+    for (const auto& e : batch.entries()) {
+        if (e.value)
+            Set(e.key, *e.value);
+        else
+            DeleteKey(e.key);
+    }
+    return true;
+}
+
 }  // namespace Tarvo

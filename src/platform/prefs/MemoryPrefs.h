@@ -1,7 +1,6 @@
 #pragma once
 #include <map>
 #include <string>
-#include <variant>
 
 #include "platform/prefs/IPrefs.h"
 
@@ -10,7 +9,7 @@ namespace Tarvo {
 // A preference store that lives only as long as the process.
 class MemoryPrefs final : public IPrefs {
 public:
-    using Value = std::variant<int, float, std::string>;
+    using Value = PrefsBatch::Value;
 
     int GetInt(std::string_view key, int defaultValue = 0) override;
     float GetFloat(std::string_view key, float defaultValue = 0.0f) override;
@@ -21,6 +20,7 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    bool Commit(const PrefsBatch& batch) override;  // cannot fail
 
     // Stores a value of any of the three types (loading a store from elsewhere).
     void Set(std::string_view key, Value value);

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <system_error>
+#include <variant>
 
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/system/Log.h"
@@ -197,12 +198,50 @@ struct SqlitePrefs::Impl {
         return true;
     }
 
-    void Write(std::string_view key, auto bindValue) {
-        if (!db) return;
-        sqlite3_reset(upsert);
-        sqlite3_bind_text(upsert, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-        bindValue(upsert);
-        Finish(upsert, key, "save");
+    // Binds a write of one key (an empty value deletes it) to its statement, for the caller to step. The
+    // statement reads key and value where they are: both must outlive the step.
+    sqlite3_stmt* Bind(std::string_view key, const PrefsBatch::Value* value) {
+        sqlite3_stmt* st = value ? upsert : remove;
+        sqlite3_reset(st);
+        sqlite3_clear_bindings(st);
+        sqlite3_bind_text(st, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        if (!value) return st;
+        if (auto* i = std::get_if<int>(value)) {
+            sqlite3_bind_int(st, 2, IntType);
+            sqlite3_bind_int(st, 3, *i);
+        } else if (auto* f = std::get_if<float>(value)) {
+            sqlite3_bind_int(st, 2, FloatType);
+            sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(*f));
+        } else {
+            const std::string& text = std::get<std::string>(*value);
+            sqlite3_bind_int(st, 2, StringType);
+            sqlite3_bind_text(st, 3, text.data(), static_cast<int>(text.size()), SQLITE_STATIC);
+        }
+        return st;
+    }
+
+    void Save(std::string_view key, const PrefsBatch::Value& value) {
+        if (db) Finish(Bind(key, &value), key, "save");
+    }
+
+    // One transaction for the whole batch; on any failure it is rolled back and the file keeps what it had.
+    bool WriteBatch(const PrefsBatch& batch) {
+        auto fail = [&](const std::string& what) {
+            LogLine("could not save a batch of " + std::to_string(batch.entries().size()) + " entries (" +
+                    what + ") in " + path + ": " + sqlite3_errmsg(db) + "; none of them is stored");
+            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return false;
+        };
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
+        for (const auto& e : batch.entries()) {
+            sqlite3_stmt* st = Bind(e.key, e.value ? &*e.value : nullptr);
+            int rc = sqlite3_step(st);
+            sqlite3_reset(st);
+            sqlite3_clear_bindings(st);
+            if (rc != SQLITE_DONE) return fail("\"" + e.key + "\"");
+        }
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
+        return true;
     }
 
     void Finish(sqlite3_stmt* st, std::string_view key, const char* what) {
@@ -267,26 +306,17 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaul
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
     impl_->values.SetInt(key, value);
-    impl_->Write(key, [&](sqlite3_stmt* st) {
-        sqlite3_bind_int(st, 2, IntType);
-        sqlite3_bind_int(st, 3, value);
-    });
+    impl_->Save(key, value);
 }
 
 void SqlitePrefs::SetFloat(std::string_view key, float value) {
     impl_->values.SetFloat(key, value);
-    impl_->Write(key, [&](sqlite3_stmt* st) {
-        sqlite3_bind_int(st, 2, FloatType);
-        sqlite3_bind_int64(st, 3, std::bit_cast<std::uint32_t>(value));
-    });
+    impl_->Save(key, value);
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
     impl_->values.SetString(key, value);
-    impl_->Write(key, [&](sqlite3_stmt* st) {
-        sqlite3_bind_int(st, 2, StringType);
-        sqlite3_bind_text(st, 3, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
-    });
+    impl_->Save(key, std::string(value));
 }
 
 bool SqlitePrefs::HasKey(std::string_view key) { return impl_->values.HasKey(key); }
@@ -295,15 +325,20 @@ void SqlitePrefs::DeleteKey(std::string_view key) {
     Impl& s = *impl_;
     if (!s.values.HasKey(key)) return;
     s.values.DeleteKey(key);
-    if (!s.db) return;
-    sqlite3_bind_text(s.remove, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-    s.Finish(s.remove, key, "delete");
+    if (s.db) s.Finish(s.Bind(key, nullptr), key, "delete");
 }
 
 void SqlitePrefs::DeleteAll() {
     Impl& s = *impl_;
     s.values.DeleteAll();
     if (s.db) s.Finish(s.removeAll, "every key", "delete");
+}
+
+bool SqlitePrefs::Commit(const PrefsBatch& batch) {
+    Impl& s = *impl_;
+    if (batch.Empty()) return true;
+    if (s.db && !s.WriteBatch(batch)) return false;
+    return s.values.Commit(batch);
 }
 
 }  // namespace Tarvo

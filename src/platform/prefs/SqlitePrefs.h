@@ -7,7 +7,8 @@
 namespace Tarvo {
 
 // The preference store on disk: one SQLite database, one row per key with its type. Every set is its own
-// committed transaction in WAL mode, so a crash or kill at any instant leaves the last committed values.
+// committed transaction in WAL mode, so a crash or kill at any instant leaves the last committed values; a
+// batch (Commit) is one transaction too, so a kill leaves all of it or none.
 // Values are also held in memory, which serves every read; the file is read once, when it is opened.
 class SqlitePrefs final : public IPrefs {
 public:
@@ -34,6 +35,7 @@ public:
     bool HasKey(std::string_view key) override;
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
+    bool Commit(const PrefsBatch& batch) override;
 
 private:
     struct Impl;

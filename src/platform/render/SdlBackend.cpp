@@ -22,7 +22,7 @@ namespace Tarvo {
 
 struct SdlBackend::Impl {
     std::unique_ptr<IAudioOutput> audio;
-    SdlBrowser browser;
+    SystemBrowser browser;
     SdlClipboard clipboard;
     bool window = false;
     bool eventsStarted = false;

@@ -1,39 +1,18 @@
 #include "platform/system/Browser.h"
 
-#include <SDL2/SDL.h>
-#include <unistd.h>
-
 #include <cctype>
-#include <cstdlib>
-#include <sstream>
 
 #include "platform/system/Log.h"
+#include "platform/system/ProcessLauncher.h"
 #include "platform/system/Replaceable.h"
+
+#if !defined(__linux__) || defined(__ANDROID__)
+#include <SDL2/SDL.h>
+#define TARVO_BROWSER_THROUGH_SDL 1
+#endif
 
 namespace Tarvo {
 namespace {
-
-// SDL hands the address to xdg-open on Linux desktops and returns success once it has started a process,
-// even when xdg-open itself is missing.
-bool DesktopOpenerPresent(std::string& tried) {
-#if defined(__linux__) && !defined(__ANDROID__)
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':')) {
-        std::string candidate = (dir.empty() ? "." : dir) + "/xdg-open";
-        if (access(candidate.c_str(), X_OK) == 0) {
-            tried = candidate;
-            return true;
-        }
-    }
-    tried = "xdg-open (not found on PATH)";
-    return false;
-#else
-    tried = "the system's URL handler";
-    return true;
-#endif
-}
 
 Replaceable<IBrowser, ScriptedBrowser> browser;
 
@@ -53,21 +32,26 @@ bool IsWebAddress(const std::string& url) {
     return true;
 }
 
-bool SdlBrowser::Open(const std::string& url) {
+bool SystemBrowser::Open(const std::string& url) {
     if (!IsWebAddress(url)) {
         Log::Write("browser: refused to open a non-web address");
         return false;
     }
-    std::string opener;
-    if (!DesktopOpenerPresent(opener)) {
-        Log::Write("browser: cannot open " + url + ": no browser opener, tried " + opener);
-        return false;
-    }
+#ifdef TARVO_BROWSER_THROUGH_SDL
     if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Write("browser: " + opener + " failed for " + url + ": " + SDL_GetError());
+        Log::Write("browser: cannot open " + url + ": " + SDL_GetError());
         return false;
     }
-    Log::Write("browser: handed " + url + " to " + opener + " (no word back on whether a page showed)");
+    Log::Write("browser: handed " + url + " to the system (no word back on whether a page showed)");
+#else
+    // The address cannot pass for an option: it starts with its scheme.
+    ProcessResult r = ProcessLauncher().Start({"xdg-open", url});
+    if (r.status != ProcessResult::Status::Started) {
+        Log::Write("browser: cannot open " + url + ": " + r.error);
+        return false;
+    }
+    Log::Write("browser: handed " + url + " to xdg-open (no word back on whether a page showed)");
+#endif
     return true;
 }
 

@@ -13,9 +13,10 @@ public:
     virtual bool Open(const std::string& url) = 0;
 };
 
-// Opens through SDL_OpenURL, which reports success even where no browser exists: on desktops it first looks
-// for the opener SDL would start, and logs what it tried either way.
-class SdlBrowser final : public IBrowser {
+// On a Linux desktop, hands the address to xdg-open through the process launcher (an argument, never a
+// shell line), and fails when xdg-open is missing; elsewhere the system's URL handler through SDL. It logs
+// what it tried either way; the launcher logs an opener that ends unsuccessfully.
+class SystemBrowser final : public IBrowser {
 public:
     bool Open(const std::string& url) override;
 };

@@ -17,6 +17,19 @@ DateTime SystemWallClock::Now() const {
            TimeSpan(now.tv_nsec / 100);
 }
 
+std::int64_t SystemWallClock::UnixSeconds() const {
+    timespec now{};
+    clock_gettime(CLOCK_REALTIME, &now);
+    return static_cast<std::int64_t>(now.tv_sec);
+}
+
+std::int64_t ScriptedWallClock::UnixSeconds() const {
+    constexpr std::int64_t epochTicks = 621'355'968'000'000'000;  // 1970-01-01 00:00:00
+    std::int64_t ticks = (now_ - utcOffset_).Ticks() - epochTicks;
+    std::int64_t seconds = ticks / TimeSpan::TicksPerSecond;
+    return ticks % TimeSpan::TicksPerSecond < 0 ? seconds - 1 : seconds;
+}
+
 namespace {
 Replaceable<IWallClock, SystemWallClock> wallClock;
 }

@@ -44,7 +44,7 @@ TEST(AudioOutput, PlaysThroughTheDummyDeviceAndStops) {
     EXPECT_NE(next, voice) << "a stale voice id never reaches a later sound";
     out->Stop(voice);
     EXPECT_TRUE(out->IsPlaying(next));
-    out->PlayMusic(*AudioClip::Load("music_loop"), true, 0.1f);
+    out->PlayMusic(*AudioClip::Load("music_lobby"), true, 0.1f);
     EXPECT_TRUE(out->IsMusicPlaying());
     out->StopMusic();
     EXPECT_FALSE(out->IsMusicPlaying());

@@ -39,11 +39,11 @@ TEST(AudioSource, PlaysLoopsAndStopsOnTheGamesClock) {
         EXPECT_FALSE(out.voices.back().playing) << "a player stops with its object";
 
         auto& music = game.Spawn<AudioSource>("Music");
-        music.clip = AudioClip::Load("music_loop");
+        music.clip = AudioClip::Load("music_lobby");
         music.stream = true;
         music.loop = true;
         music.Play();
-        EXPECT_EQ(out.music, "music_loop");
+        EXPECT_EQ(out.music, "music_lobby");
         EXPECT_TRUE(out.musicPlaying);
         Destroy(music.gameObject());
         game.RunFrames(1);

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/engine/HeadlessGame.h"
@@ -107,6 +108,80 @@ TEST(Routines, AnErrorInARoutineEndsItAndIsLogged) {
     t.StartRoutine(t.Fails());
     game.RunFrames(3);
     EXPECT_TRUE(log.Contains("boom"));
+    EXPECT_EQ(game.world().RunningRoutines(), 0u);
+}
+
+// Awaits tasks the way a wallet or shop screen would, writing what it sees to a log the test keeps.
+class Awaiter : public Component {
+public:
+    std::vector<std::string>* seen = nullptr;
+    void Note(const std::string& what) { seen->push_back(std::to_string(Time::frameCount()) + " " + what); }
+
+    Routine AwaitsValue(Task<int> task) {
+        Note("asks");
+        int v = co_await task;
+        Note("got " + std::to_string(v));
+    }
+    Routine AwaitsFailure(Task<void> task) {
+        try {
+            co_await task;
+            Note("no failure");
+        } catch (const TaskFailure& e) {
+            Note(std::string("failed: ") + e.what());
+        }
+    }
+    Routine Outer(Task<int> task) {
+        co_await AwaitsValue(task);
+        Note("outer done");
+    }
+};
+
+// A task coroutine between the routine and the source, as an HTTP call is.
+Task<int> PlusOne(Task<int> source) { co_return co_await source + 1; }
+
+class RoutineTasks : public ::testing::Test {
+protected:
+    HeadlessGame game;
+    std::vector<std::string> seen;
+    Awaiter& awaiter = game.Spawn<Awaiter>("awaiter", [this](Awaiter& a) { a.seen = &seen; });
+};
+
+using Seen = std::vector<std::string>;
+
+TEST_F(RoutineTasks, TheValueOrFailureArrivesInTheFrameAfterTheTaskEnds) {
+    TaskSource<int> value;
+    TaskSource<void> failing;
+    game.RunFrames(1);
+    awaiter.StartRoutine(awaiter.Outer(PlusOne(value.GetTask())));
+    awaiter.StartRoutine(awaiter.AwaitsFailure(failing.GetTask()));
+    game.RunFrames(3);
+    EXPECT_EQ(seen, (Seen{"1 asks"}));
+    value.SetResult(41);
+    failing.SetError("transaction error");
+    game.RunFrames(1);
+    EXPECT_EQ(seen, (Seen{"1 asks", "5 got 42", "5 outer done", "5 failed: transaction error"}));
+    EXPECT_EQ(game.world().RunningRoutines(), 0u);
+
+    // an ended task goes on at once
+    seen.clear();
+    awaiter.StartRoutine(awaiter.AwaitsValue(Task<int>::FromResult(7)));
+    EXPECT_EQ(seen, (Seen{"5 asks", "5 got 7"}));
+}
+
+// Run under the sanitizers: resuming a destroyed routine would read freed memory.
+TEST_F(RoutineTasks, ARoutineStoppedWhileWaitingIsNeverResumed) {
+    TaskSource<int> forDestroyed, forStopped;
+    auto& other = game.Spawn<Awaiter>("other", [this](Awaiter& a) { a.seen = &seen; });
+    awaiter.StartRoutine(awaiter.Outer(PlusOne(forDestroyed.GetTask())));
+    RoutineHandle h = other.StartRoutine(other.AwaitsValue(forStopped.GetTask()));
+    game.RunFrames(1);
+    Destroy(awaiter.gameObject());
+    other.StopRoutine(h);
+    game.RunFrames(2);
+    forDestroyed.SetResult(1);
+    forStopped.SetResult(2);
+    game.RunFrames(2);
+    EXPECT_EQ(seen, (Seen{"0 asks", "0 asks"}));
     EXPECT_EQ(game.world().RunningRoutines(), 0u);
 }
 

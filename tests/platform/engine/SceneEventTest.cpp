@@ -64,6 +64,33 @@ TEST(SceneEvents, BoundCallsRunWithTheirArgumentsThenCodeListeners) {
     EXPECT_EQ(order.size(), 3u);
 }
 
+TEST(SceneEvents, RemovingAllListenersKeepsTheBoundCalls) {
+    HeadlessGame game;
+    Row* row = Build(R"([{"target": "Bonus", "method": "AddLevelProgress_100"}])");
+    ASSERT_NE(row, nullptr);
+    auto* bonus = game.world().Find("Bonus")->GetComponent<Bonus>();
+    SceneEvent copy = row->LineEvent;
+    std::vector<std::string> heard;
+    auto first = row->LineEvent.AddListener([&] {
+        heard.push_back("first");
+        copy.RemoveAllListeners();  // from inside an invoke, through a copy
+    });
+    auto second = row->LineEvent.AddListener([&] { heard.push_back("second"); });
+    row->LineEvent.Invoke();
+    EXPECT_EQ(heard, (std::vector<std::string>{"first"}));
+    EXPECT_EQ(row->LineEvent.Listeners(), 0u);
+    row->LineEvent.Invoke();
+    EXPECT_EQ(heard.size(), 1u);
+    EXPECT_EQ(bonus->progress, 200);
+    EXPECT_EQ(row->LineEvent.BoundCalls(), 1u);
+
+    first.Reset();  // a token of a removed listener is harmless
+    auto third = row->LineEvent.AddListener([&] { heard.push_back("third"); });
+    row->LineEvent.Invoke();
+    EXPECT_EQ(heard.back(), "third");
+    EXPECT_EQ(bonus->progress, 300);
+}
+
 TEST(SceneEvents, BadBindingsAreNamedInTheMessage) {
     struct Case {
         const char* calls;

@@ -113,6 +113,34 @@ TYPED_TEST(PrefsContract, DeletingKeys) {
     EXPECT_FALSE(this->store.Read().HasKey("b"));
 }
 
+TYPED_TEST(PrefsContract, ABatchLandsWholeInTheOrderItWasBuilt) {
+    IPrefs& w = this->store.Write();
+    w.SetInt("old", 1);
+    w.SetString("tv_slot_bet", "kept");
+    PrefsBatch batch;
+    batch.SetInt("tv_slot_coins", 900)
+        .SetFloat("tv_slot_level_progress", 12.5f)
+        .SetString("0xhash", "credited")
+        .DeleteKey("old")
+        .SetInt("twice", 1)
+        .SetString("twice", "last wins")
+        .SetInt("set then deleted", 3)
+        .DeleteKey("set then deleted");
+    // building it writes nothing
+    EXPECT_FALSE(w.HasKey("tv_slot_coins"));
+    EXPECT_TRUE(w.Commit(batch));
+    EXPECT_TRUE(w.Commit(PrefsBatch()));
+    IPrefs& p = this->store.Read();
+    EXPECT_EQ(p.GetInt("tv_slot_coins"), 900);
+    EXPECT_EQ(p.GetFloat("tv_slot_level_progress"), 12.5f);
+    EXPECT_EQ(p.GetString("0xhash"), "credited");
+    EXPECT_FALSE(p.HasKey("old"));
+    EXPECT_EQ(p.GetString("twice"), "last wins");
+    EXPECT_EQ(p.GetInt("twice", -1), -1);
+    EXPECT_FALSE(p.HasKey("set then deleted"));
+    EXPECT_EQ(p.GetString("tv_slot_bet"), "kept");
+}
+
 TEST(Prefs, InMemoryUntilAStoreIsSet) {
     MemoryPrefs mine;
     Prefs().SetInt("shared", 1);

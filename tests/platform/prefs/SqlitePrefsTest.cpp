@@ -224,8 +224,34 @@ TEST(SqlitePrefs, WriteErrorsAreLoggedNotThrown) {
     EXPECT_TRUE(log.Contains("could not delete \"tv_slot_coins\"")) << log.All();
 }
 
-// A writer process commits a counter, then reports it; it is killed at random moments. Every reopen
-// must find the file whole and holding what the writer last committed.
+TEST(SqlitePrefs, ABatchTheFileRefusesChangesNothingInMemoryOrOnDisk) {
+    ScratchDir dir;
+    const std::string path = dir.File("prefs.db");
+    SqlitePrefs p(path);
+    p.SetInt("tv_slot_coins", 100);
+    // another program makes the file refuse one entry, after the first has been written in the transaction
+    RunSql(path,
+           "CREATE TRIGGER refuse BEFORE INSERT ON prefs WHEN NEW.key = 'poison' "
+           "BEGIN SELECT RAISE(ABORT, 'refused'); END;");
+    PrefsBatch batch;
+    batch.SetInt("tv_slot_coins", 150).SetString("0xhash", "credited").SetInt("poison", 1);
+    LogCapture log;
+    EXPECT_FALSE(p.Commit(batch));
+    EXPECT_TRUE(log.Contains("none of them is stored")) << log.All();
+    EXPECT_EQ(p.GetInt("tv_slot_coins"), 100);
+    EXPECT_FALSE(p.HasKey("0xhash"));
+    // the store goes on: single sets and later batches still land
+    p.SetInt("tv_slot_coins", 101);
+    EXPECT_TRUE(p.Commit(PrefsBatch().SetInt("tv_slot_coins", 102).SetString("0xhash", "credited")));
+    SqlitePrefs again(path);
+    EXPECT_EQ(again.GetInt("tv_slot_coins"), 102);
+    EXPECT_EQ(again.GetString("0xhash"), "credited");
+    EXPECT_FALSE(again.HasKey("poison"));
+}
+
+// A writer process commits a counter with single sets, then the same counter as one batch of several keys
+// (a deletion among them), then reports it; it is killed at random moments. Every reopen must find the file
+// whole, holding what the writer last committed, and every batch there whole or not at all.
 TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
     ScratchDir dir;
     const std::string path = dir.File("prefs.db");
@@ -248,6 +274,13 @@ TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
             for (int i = p.GetInt("counter") + 1;; i++) {
                 p.SetString("counter_text", "n" + std::to_string(i));
                 p.SetInt("counter", i);
+                PrefsBatch batch;
+                batch.SetInt("batch", i)
+                    .SetString("batch_text", "n" + std::to_string(i))
+                    .SetFloat("batch_half", static_cast<float>(i) / 2)
+                    .DeleteKey("mark_" + std::to_string(p.GetInt("batch")))
+                    .SetInt("mark_" + std::to_string(i), i);
+                if (!p.Commit(batch)) _exit(1);
                 if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
             }
         }
@@ -292,6 +325,14 @@ TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
         std::string text = p.GetString("counter_text", "n0");
         EXPECT_TRUE(text == "n" + std::to_string(counter) || text == "n" + std::to_string(counter + 1))
             << text;
+        // the batch of this counter or the one before it, never part of one
+        int batch = p.GetInt("batch");
+        EXPECT_GE(batch, counter - 1);
+        EXPECT_LE(batch, counter);
+        EXPECT_EQ(p.GetString("batch_text", "n0"), "n" + std::to_string(batch));
+        EXPECT_EQ(p.GetFloat("batch_half"), static_cast<float>(batch) / 2);
+        for (int m : {batch - 1, batch, batch + 1})
+            EXPECT_EQ(p.HasKey("mark_" + std::to_string(m)), m == batch && batch > 0) << "mark_" << m;
         stored = counter;
     }
     EXPECT_TRUE(anyReport);

@@ -6,6 +6,7 @@
 
 #include "platform/system/Clipboard.h"
 #include "platform/system/Log.h"
+#include "platform/system/ProcessLauncher.h"
 
 namespace Tarvo {
 namespace {
@@ -21,15 +22,35 @@ TEST(Browser, OnlyWebAddressesAreOpened) {
         EXPECT_EQ(IsWebAddress(c.url), c.web) << c.url;
 }
 
-TEST(Browser, SdlBrowserReportsAMissingOpenerInsteadOfSuccess) {
+TEST(Browser, SystemBrowserReportsAMissingOpenerInsteadOfSuccess) {
     std::string oldPath = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", "/nonexistent", 1);
     LogCapture log;
-    SdlBrowser browser;
+    SystemBrowser browser;
     EXPECT_FALSE(browser.Open("https://example.org/"));
     setenv("PATH", oldPath.c_str(), 1);
     EXPECT_TRUE(log.Contains("xdg-open")) << log.All();
     EXPECT_FALSE(browser.Open("file:///etc/passwd"));
+}
+
+TEST(Browser, TheAddressReachesTheOpenerAsOneArgument) {
+    ScriptedProcessLauncher launcher;
+    SetProcessLauncher(&launcher);
+    SystemBrowser browser;
+    const std::string url = "https://wallet.example/?action=send&to=0x1;$(id)'`x`|y";
+    EXPECT_TRUE(browser.Open(url));
+    launcher.answer = [](const std::vector<std::string>&) {
+        ProcessResult r;
+        r.status = ProcessResult::Status::NotStarted;
+        r.error = "cannot start 'xdg-open': not allowed to run it";
+        return r;
+    };
+    LogCapture log;
+    EXPECT_FALSE(browser.Open(url));
+    SetProcessLauncher(nullptr);
+    EXPECT_TRUE(log.Contains("not allowed to run it")) << log.All();
+    ASSERT_EQ(launcher.ran.size(), 2u);
+    EXPECT_EQ(launcher.ran[0], (std::vector<std::string>{"xdg-open", url}));
 }
 
 TEST(Browser, ScriptedBrowserAndClipboardStandInForTheSystem) {

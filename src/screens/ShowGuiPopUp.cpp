@@ -1,0 +1,13 @@
+#include "screens/ShowGuiPopUp.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(ShowGuiPopUp);
+
+void ShowGuiPopUp::ShowPopUp(Template popUpsController) {
+    if (!mGui) mGui = World::Current().FindObjectOfType<GuiController>();
+    if (GuiController* gui = mGui.get())
+        gui->ShowPopUp(popUpsController, &gui->transform(), nullptr, nullptr);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,29 @@
+#include "screens/SimpleSlider.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace Tarvo {
+
+namespace {
+float Clamp01(float f) { return std::isnan(f) ? 0 : std::clamp(f, 0.0f, 1.0f); }
+}  // namespace
+
+void SimpleSlider::SetFillAmount(float f) { fillAmount = Clamp01(f); }
+
+float SimpleSlider::value() const { return fillImage ? fillImage->fillAmount : 0; }
+
+void SimpleSlider::SetValue(float v) {
+    fillAmount = Clamp01(v);
+    if (fillImage) fillImage->SetFillAmount(fillAmount);
+}
+
+void SimpleSlider::OnValidate() { fillAmount = Clamp01(fillAmount); }
+
+void SimpleSlider::Update() {
+    if (fillImage) fillImage->SetFillAmount(Clamp01(fillAmount));
+}
+
+TARVO_COMPONENT(SimpleSlider);
+
+}  // namespace Tarvo
