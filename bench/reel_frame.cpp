@@ -32,8 +32,8 @@ void BM_FiveSpinningReels(benchmark::State& state) {
     }
     auto spin = [&](SlotGroupBehavior* reel) {
         // turns whole strips until told where to stop: the reels never come to rest while measured
-        reel->NextRotateCylinderEase(EaseAnim::EaseInOutSine, EaseAnim::EaseOutSine, EaseAnim::EaseOutBack, 0.8f,
-                                     0.1f, 0.1f, 0.2f, 5, 5, -1, nullptr);
+        reel->NextRotateCylinderEase(EaseAnim::EaseInOutSine, EaseAnim::EaseOutSine, EaseAnim::EaseOutBack,
+                                     0.8f, 0.1f, 0.1f, 0.2f, 5, 5, -1, nullptr);
     };
     for (auto* r : reels) spin(r);
     game.RunFrames(10);

@@ -51,7 +51,8 @@ public:
     void Stop() {
         if (pid_ <= 0) return;
         kill(pid_, SIGTERM);
-        for (int i = 0; i < 50 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i) std::this_thread::sleep_for(100ms);
+        for (int i = 0; i < 50 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
+            std::this_thread::sleep_for(100ms);
         if (waitpid(pid_, nullptr, WNOHANG) == 0) {
             kill(pid_, SIGKILL);
             waitpid(pid_, nullptr, 0);
@@ -139,7 +140,9 @@ public:
         }
         return false;
     }
-    std::string Xdotool(std::vector<std::string> args) const { return e2e::Xdotool(display_, std::move(args)); }
+    std::string Xdotool(std::vector<std::string> args) const {
+        return e2e::Xdotool(display_, std::move(args));
+    }
     const std::string& Window() const { return window_; }
     std::string Log() const { return ReadFile(log_); }
     bool GameRunning() const { return game_ && game_->Running(); }
