@@ -1,5 +1,6 @@
 #include <benchmark/benchmark.h>
 
+#include <memory>
 #include <numeric>
 
 #include "slot/RNG.h"
@@ -9,10 +10,13 @@ namespace {
 
 // The per-frame redraw of five 32-stop reels, with either generator.
 void BM_RedrawFiveReels(benchmark::State& state) {
-    std::vector<std::vector<int>> strips(5, std::vector<int>(32));
-    for (auto& s : strips) std::iota(s.begin(), s.end(), 0);
+    std::vector<std::shared_ptr<std::vector<int>>> strips;
     std::vector<ReelData> data;
-    for (auto& s : strips) data.emplace_back(&s);
+    for (int r = 0; r < 5; ++r) {
+        auto& s = *strips.emplace_back(std::make_shared<std::vector<int>>(32));
+        std::iota(s.begin(), s.end(), 0);
+        data.emplace_back(strips.back());
+    }
     RNG rng(static_cast<RNGType>(state.range(0)), data);
     for (auto _ : state) {
         rng.Update();

@@ -13,7 +13,9 @@ void SlotSoundController::Fields(FieldList<SlotSoundController>& f) {
 
 void SlotSoundController::Methods(MethodList<SlotSoundController>& m) {
     BindMethods(m);
-    m("StopLoopClip", &SlotSoundController::StopLoopClip);
+    m("StopLoopClip", &SlotSoundController::StopLoopClip)(
+        "SoundPlayRotation", &SlotSoundController::Rotation)("SoundPlayReelStop",
+                                                             &SlotSoundController::ReelStop);
 }
 
 SlotSoundController* SlotSoundController::Instance() { return Singleton<SlotSoundController>::Instance(); }

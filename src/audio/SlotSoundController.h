@@ -44,6 +44,8 @@ protected:
     void ApplyVolume() override;
 
 private:
+    void Rotation() { SoundPlayRotation(); }
+    void ReelStop() { SoundPlayReelStop(); }
     Routine PlayLoopClip(float delay, AudioClipPtr clip, bool loop, CallBack done);
     Ref<AudioSource> aSloop_;
     int loopStarts_ = 0;  // a start on the loop player ends the wait of the one before

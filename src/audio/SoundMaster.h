@@ -97,6 +97,8 @@ protected:
             "PlayCurrentMusic", static_cast<void (T::*)()>(&SoundMaster::PlayCurrentMusic))(
             "StopMusic", static_cast<void (T::*)()>(&SoundMaster::StopMusic))(
             "ForceStopMusic", static_cast<void (T::*)()>(&SoundMaster::ForceStopMusic))(
+            "SetMusicAndPlay", static_cast<void (T::*)(const AudioClipPtr&)>(&SoundMaster::SetMusicAndPlay))(
+            "PlayClip", static_cast<void (T::*)(const AudioClipPtr&)>(&SoundMaster::PlayNow))(
             "SoundPlayClick", static_cast<void (T::*)()>(&SoundMaster::Click))(
             "SoundPlayOpenWindow", static_cast<void (T::*)()>(&SoundMaster::OpenWindowSound))(
             "SoundPlayCloseWindow", static_cast<void (T::*)()>(&SoundMaster::CloseWindowSound));
@@ -113,6 +115,7 @@ private:
     void CancelMusicFade(bool complete);
     float MusicTarget() const { return volume_ * musicVolumeMult; }
     void Persist(const std::string& key, int value);
+    void PlayNow(const AudioClipPtr& clip) { PlayClip(0, clip); }
     void Click() { SoundPlayClick(); }
     void OpenWindowSound() { SoundPlayOpenWindow(); }
     void CloseWindowSound() { SoundPlayCloseWindow(); }

@@ -27,12 +27,15 @@ void ParticleEmitter::Emit(int count) {
     if (!sprite) return;
     auto& rnd = Random();
     for (int i = 0; i < count; ++i) {
-        GameObject& go = GameObject::Create("Particle", &transform());
+        GameObject& go = GameObject::Create("Particle", worldSpace ? transform().parent() : &transform());
         const float angle = (direction + rnd.Range(-spread / 2, spread / 2)) * kDeg2Rad;
         const float speed = rnd.Range(minSpeed, maxSpeed);
         const float offset = rnd.Range(0.0f, radius);
         const Vector3 dir{std::cos(angle), std::sin(angle), 0};
-        go.transform().SetLocalPosition(dir * offset);
+        if (worldSpace)
+            go.transform().SetPosition(transform().position() + dir * offset);
+        else
+            go.transform().SetLocalPosition(dir * offset);
         go.transform().SetLocalScale({startSize, startSize, 1});
         go.transform().SetLocalEulerAngles({0, 0, rnd.Range(0.0f, 360.0f)});
         auto& sr = go.AddComponent<SpriteRenderer>();

@@ -31,6 +31,9 @@ public:
     float radius = 0;     // particles start within this distance of the emitter
     int sortingLayerID = 0;
     int sortingOrder = 50;
+    // Particles left in the scene where they were born (a trail behind a moving emitter) rather than carried
+    // along with it. Either way the emitter takes them away with itself.
+    bool worldSpace = false;
 
     static void Fields(FieldList<ParticleEmitter>& f) {
         f("sprite", &ParticleEmitter::sprite)("burstCount", &ParticleEmitter::burstCount)(
@@ -42,7 +45,7 @@ public:
             "endSize", &ParticleEmitter::endSize)("startColor", &ParticleEmitter::startColor)(
             "endColor", &ParticleEmitter::endColor)("maxSpin", &ParticleEmitter::maxSpin)(
             "radius", &ParticleEmitter::radius)("sortingLayerID", &ParticleEmitter::sortingLayerID)(
-            "sortingOrder", &ParticleEmitter::sortingOrder);
+            "sortingOrder", &ParticleEmitter::sortingOrder)("worldSpace", &ParticleEmitter::worldSpace);
     }
     static void Methods(MethodList<ParticleEmitter>& m) {
         m("Burst", &ParticleEmitter::Burst)("Clear", &ParticleEmitter::Clear);
@@ -52,6 +55,7 @@ public:
     void Start() override;
     void Update() override;
     void OnDisable() override { Clear(); }
+    void OnDestroy() override { Clear(); }
 
     void Burst();          // burstCount particles now
     void Emit(int count);  // that many now

@@ -28,7 +28,11 @@ void SlotPlayer::Fields(FieldList<SlotPlayer>& f) {
 
 SlotPlayer* SlotPlayer::Instance() { return Singleton<SlotPlayer>::Instance(); }
 
-void SlotPlayer::Awake() { Singleton<SlotPlayer>::Claim(*this); }
+// The account is the Instance from here on, so it holds the stored values from here on too: a change made
+// before its first frame then counts on top of the stored balance instead of replacing it.
+void SlotPlayer::Awake() {
+    if (Singleton<SlotPlayer>::Claim(*this)) LoadData();
+}
 
 void SlotPlayer::OnDestroy() { Singleton<SlotPlayer>::Release(*this); }
 
@@ -38,20 +42,20 @@ void SlotPlayer::OnValidate() {
     levelUpReward = std::max(0, levelUpReward);
 }
 
+// Listeners subscribe on their own first frames, so the load is announced on the account's.
 void SlotPlayer::Start() {
     if (Instance() != this) return;  // a later copy, going away
-    LoadData();
+    LoadCoinsEvent.Raise(coins_);
+    LoadLevelEvent.Raise(level_);
+    LoadLevelProgressEvent.Raise(levelProgress_);
 }
 
 void SlotPlayer::LoadData() {
     OnValidate();
     auto& prefs = Prefs();
     SetCoinsCount(saveData ? prefs.GetInt(saveCoinsKey, defCoinsCount) : defCoinsCount, false);
-    LoadCoinsEvent.Raise(coins_);
     SetLevel(saveData ? prefs.GetInt(saveLevelKey, 0) : 0, false);
-    LoadLevelEvent.Raise(level_);
     SetLevelProgress(saveData ? prefs.GetFloat(saveLevelProgressKey, 0.0f) : 0.0f, false);
-    LoadLevelProgressEvent.Raise(levelProgress_);
 }
 
 void SlotPlayer::AddCoins(int count) { SetCoinsCount(Add(coins_, count)); }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 
+#include "slot/ComboCounter.h"
 #include "slot/SlotIcon.h"
+#include "slot/maths/Machine.h"
 
 namespace Tarvo {
 
@@ -56,6 +58,14 @@ bool PayLine::ContainEqualLine(const std::vector<PayLine>& pList, const PayLine&
 
 std::optional<std::vector<std::string>> PayLine::Names(const std::vector<SlotIcon>& sprites,
                                                        int length) const {
+    std::vector<std::string> spriteNames;
+    spriteNames.reserve(sprites.size());
+    for (const auto& icon : sprites) spriteNames.push_back(icon.iconSprite ? icon.iconSprite->name : "");
+    return Names(spriteNames, length);
+}
+
+std::optional<std::vector<std::string>> PayLine::Names(const std::vector<std::string>& spriteNames,
+                                                       int length) const {
     if (line.empty()) return std::nullopt;
     std::vector<std::string> names;
     const int n = std::min(static_cast<int>(line.size()), length);
@@ -63,13 +73,54 @@ std::optional<std::vector<std::string>> PayLine::Names(const std::vector<SlotIco
         const int id = line[i];
         if (id < 0) {
             names.emplace_back("any");
-        } else if (id >= static_cast<int>(sprites.size()) || !sprites[id].iconSprite) {
+        } else if (id >= static_cast<int>(spriteNames.size()) || spriteNames[id].empty()) {
             names.emplace_back("failed");
         } else {
-            names.push_back(sprites[id].iconSprite->name);
+            names.push_back(spriteNames[id]);
         }
     }
     return names;
+}
+
+std::vector<int> PayLine::GetPositionsForWild(int wild_id, const Machine& slot) const {
+    std::vector<int> positions;
+    int realSymbols = 0;
+    const int n = std::min(static_cast<int>(line.size()), slot.ReelsCount());
+    for (int i = 0; i < n; ++i) {
+        const int id = line[i];
+        if (id < 0 || id == wild_id) continue;  // every negative entry is "any"
+        if (realSymbols == 0 && !useWildInFirstPosition) {
+            realSymbols = 1;
+            continue;
+        }
+        // an id past the symbols is a real symbol that nothing stands in for
+        if (slot.IsSymbol(id) && slot.slotIcons[id].useWildSubstitute) positions.push_back(i);
+        ++realSymbols;
+    }
+    return positions;
+}
+
+std::vector<PayLine> PayLine::GetWildLines(const Machine& slot) {
+    std::vector<PayLine> variants;
+    if (!slot.useWild) return variants;
+    useWildInFirstPosition = slot.useWildInFirstPosition;
+    const std::vector<int> positions = GetPositionsForWild(slot.wild_id, slot);
+    const int n = static_cast<int>(positions.size());
+    const int most = useWildInFirstPosition ? n - 1 : n;
+    ComboCounter counter(positions);
+    while (counter.NextCombo()) {
+        int chosen = 0;
+        for (int d : counter.combo) chosen += d;
+        if (chosen <= 0 || chosen > most) continue;
+        PayLine variant = CopyOf(*this);
+        for (int k = 0; k < n; ++k)
+            if (counter.combo[k]) variant.line[positions[k]] = slot.wild_id;
+        if (variant.IsEqual(*this, slot.ReelsCount()) ||
+            ContainEqualLine(variants, variant, slot.ReelsCount()))
+            continue;
+        variants.push_back(std::move(variant));
+    }
+    return variants;
 }
 
 std::string PayLine::ToString(const std::vector<SpritePtr>& sprites, int length) const {

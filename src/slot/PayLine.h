@@ -10,6 +10,7 @@
 
 namespace Tarvo {
 
+class Machine;
 class SlotIcon;
 
 // One row of the pay table: the symbol id wanted on each reel (-1: any symbol) and what the row pays.
@@ -52,9 +53,19 @@ public:
     bool IsEqual(const PayLine& pLine, int workLength) const;
     static bool ContainEqualLine(const std::vector<PayLine>& pList, const PayLine& pLine, int workLength);
 
+    // The reels where a wild may stand in: past the row's first real symbol (unless the row's
+    // useWildInFirstPosition), neither "any" nor the wild, and substitutable.
+    std::vector<int> GetPositionsForWild(int wild_id, const Machine& slot) const;
+    // Every distinct wild variant of the row, in the counter's order; none when the slot has no wild.
+    // Takes the slot's useWildInFirstPosition into the row.
+    std::vector<PayLine> GetWildLines(const Machine& slot);
+
     // One text per reel below `length`: "any", the sprite's name, or "failed" for a missing icon or
     // sprite; none when the row has no line. For the pay-table report.
     std::optional<std::vector<std::string>> Names(const std::vector<SlotIcon>& sprites, int length) const;
+    // The same over sprite names ("" for a symbol without a sprite).
+    std::optional<std::vector<std::string>> Names(const std::vector<std::string>& spriteNames,
+                                                  int length) const;
     // The names joined by ";" over a plain sprite list; "" when the row has no line.
     std::string ToString(const std::vector<SpritePtr>& sprites, int length) const;
 };

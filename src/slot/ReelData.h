@@ -1,17 +1,31 @@
 #pragma once
+#include <memory>
 #include <vector>
+
+#include "platform/engine/Object.h"
 
 namespace Tarvo {
 
-// One reel strip as the stop generator sees it. The strip stays the reel's own (not copied), so the
-// reel must outlive the generator; both live as long as the slot scene.
+// One reel strip as the stop generator sees it. The strip stays its owner's (the generator reads it, never
+// copies it) and is read only while the owner keeps it: once the reel is destroyed, or rebuilt and its
+// old strip let go, the strip reads as absent. Nothing here can dangle.
 class ReelData {
 public:
-    explicit ReelData(const std::vector<int>* symbOrder) : symbOrder(symbOrder) {}
+    ReelData() = default;  // no strip
+    // A strip the caller shares out.
+    explicit ReelData(const std::shared_ptr<const std::vector<int>>& symbOrder)
+        : symbOrder(symbOrder), strip_(symbOrder.get()) {}
+    // A scene object's own strip, a member that lives exactly as long as the object (a reel's symbOrder).
+    ReelData(const Object& owner, const std::vector<int>& strip)
+        : symbOrder(std::shared_ptr<const std::vector<int>>(owner.LifeToken(), &strip)), strip_(&strip) {}
 
-    const std::vector<int>* symbOrder;
+    std::weak_ptr<const std::vector<int>> symbOrder;
 
-    int Length() const { return symbOrder ? static_cast<int>(symbOrder->size()) : 0; }
+    // The strip's length; 0 when it is absent. Read every frame: a look at the owner's life, no locking.
+    int Length() const { return strip_ && !symbOrder.expired() ? static_cast<int>(strip_->size()) : 0; }
+
+private:
+    const std::vector<int>* strip_ = nullptr;
 };
 
 }  // namespace Tarvo

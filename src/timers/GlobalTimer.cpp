@@ -2,11 +2,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
 #include "timers/ShortNumber.h"
+#include "timers/TimerSpan.h"
 
 namespace Tarvo {
 
@@ -22,12 +24,13 @@ float WholeSeconds(TimeSpan s) {
     return static_cast<float>(s.Seconds() + std::nearbyint(ms * 0.001));
 }
 
+// Logs the key of a moment that does not read.
 bool Readable(std::string_view timerName, const std::string& suffix) {
     const std::string key = Key(timerName, suffix);
     const std::string text = Prefs().GetString(key);
     if (text.empty() || DateTime::ParseInvariant(text)) return true;
     Log::Write("timer " + std::string(timerName) + ": stored moment \"" + text + "\" under " + key +
-               " does not read; starting a new period");
+               " does not read");
     return false;
 }
 
@@ -39,11 +42,27 @@ GlobalTimer::GlobalTimer(std::string timerName, float daySpan, float hoursSpan, 
     BuildKeys();
     RemoveTimerPrefs(name);
     isTimePassed_ = false;
-    const double d = std::max(daySpan, 0.0f);
-    const double h = std::clamp(hoursSpan, 0.0f, 24.0f);
-    const double m = std::clamp(minutesSpan, 0.0f, 60.0f);
-    const double s = std::clamp(secondsSpan, 0.0f, 60.0f);
-    const double length = h * 3600 + d * 24 * 3600 + m * 60 + s;
+    // Parts out of their ranges are cut silently; NaN parts and a length past what a timer counts are cut
+    // with one log line.
+    bool cut = false;
+    const auto part = [&cut](float v, double hi) {
+        if (std::isnan(v)) cut = true;
+        return std::isnan(v) ? 0.0 : std::clamp<double>(v, 0.0, hi);
+    };
+    const double d = part(daySpan, std::numeric_limits<double>::infinity());
+    const double h = part(hoursSpan, 24);
+    const double m = part(minutesSpan, 60);
+    const double s = part(secondsSpan, 60);
+    double length = h * 3600 + d * 24 * 3600 + m * 60 + s;
+    if (length > TimerSpan::MaxSeconds) {
+        cut = true;
+        length = TimerSpan::MaxSeconds;
+    }
+    if (cut)
+        TimerSpan::Report("timer " + name,
+                          ShortNumber(daySpan) + " d " + ShortNumber(hoursSpan) + " h " +
+                              ShortNumber(minutesSpan) + " min " + ShortNumber(secondsSpan) + " s",
+                          length);
 
     startDT = WallClock().Now();
     lastDT = startDT;
@@ -57,7 +76,14 @@ GlobalTimer::GlobalTimer(std::string timerName, float daySpan, float hoursSpan, 
 }
 
 GlobalTimer::GlobalTimer(std::string timerName) : name(std::move(timerName)) {
-    if (!Exist(name)) return;
+    if (!Exist(name)) {
+        // A period that can no longer be read is over: its keys go, and the owner starts a new one.
+        if (AllStored(name)) {
+            Log::Write("timer " + name + ": dropping the unreadable period");
+            RemoveTimerPrefs(name);
+        }
+        return;
+    }
     BuildKeys();
     lastDT = WallClock().Now();
     startDT = DTFromSring(Prefs().GetString(startTickSaveKey));
@@ -80,10 +106,16 @@ void GlobalTimer::Update() {
         lastDT = currentDT;
         Prefs().SetString(lastTickSaveKey, lastDT.ToInvariantString());
         CalcTime();
+        // A handler may drop or replace this timer: the rest of the tick then belongs to no one.
+        const std::weak_ptr<char> alive = life_;
         TickPassedSecondsEvent.Raise((currentDT - startDT).TotalSeconds());
+        if (alive.expired()) return;
         TickRestSecondsEvent.Raise(std::max(0.0, (endDT - currentDT).TotalSeconds()));
+        if (alive.expired()) return;
         TickPassedDaysHourMinSecEvent.Raise(days, hours, minutes, seconds);
+        if (alive.expired()) return;
         TickRestDaysHourMinSecEvent.Raise(rest_days, rest_hours, rest_minutes, rest_seconds);
+        if (alive.expired()) return;
     }
     if (currentDT >= endDT) {
         RemoveTimerPrefs();
@@ -92,8 +124,10 @@ void GlobalTimer::Update() {
     }
 }
 
+// The tick that finds the end runs before the end is marked, so it shows the whole time gone and nothing
+// left (the rest parts are raised to 0).
 void GlobalTimer::CalcTime() {
-    const bool passed = isTimePassed_ || lastDT >= endDT;
+    const bool passed = isTimePassed_;
     const TimeSpan elapsed = passed ? endDT - startDT : lastDT - startDT;
     days = elapsed.Days();
     hours = elapsed.Hours();
@@ -122,16 +156,18 @@ void GlobalTimer::RestTime(int& d, int& h, int& m, float& s) const {
 
 void GlobalTimer::RemoveTimerPrefs() { RemoveTimerPrefs(name); }
 
-bool GlobalTimer::Exist(std::string_view timerName) {
+bool GlobalTimer::AllStored(std::string_view timerName) {
     auto& prefs = Prefs();
     for (const auto* suffix : {&startTickSavePrefix, &endTickSavePrefix, &lastTickSavePrefix}) {
         if (!prefs.HasKey(Key(timerName, *suffix))) return false;
     }
+    return true;
+}
+
+bool GlobalTimer::Exist(std::string_view timerName) {
+    if (!AllStored(timerName)) return false;
     for (const auto* suffix : {&startTickSavePrefix, &endTickSavePrefix, &lastTickSavePrefix}) {
-        if (!Readable(timerName, *suffix)) {
-            RemoveTimerPrefs(timerName);
-            return false;
-        }
+        if (!Readable(timerName, *suffix)) return false;
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -16,14 +17,15 @@ public:
     // Continues the stored period of that name; owners check Exist() first and start anew otherwise.
     explicit GlobalTimer(std::string timerName);
 
+    // Handlers of its events may destroy or replace the timer; it then touches nothing of itself.
     void Update();
     bool IsTimePassed() const { return isTimePassed_; }
     void PassedTime(int& days, int& hours, int& minutes, float& seconds) const;
     void RestTime(int& rest_days, int& rest_hours, int& rest_minutes, float& rest_seconds) const;
     void RemoveTimerPrefs();
 
-    // True when all three moments of that name are stored and readable. A moment that no longer
-    // reads is logged and the timer's keys are dropped, so the owner starts a new period.
+    // True when all three moments of that name are stored and readable; a moment that no longer reads
+    // is logged. Like every query here it changes no stored key: continuing the timer drops such a period.
     static bool Exist(std::string_view timerName);
     static void RemoveTimerPrefs(std::string_view timerName);
     // The stored moments; the minimum date-time when the timer does not exist.
@@ -56,8 +58,10 @@ private:
     void BuildKeys();
     void CalcTime();
     static DateTime StoredMoment(std::string_view timerName, const std::string& suffix);
+    static bool AllStored(std::string_view timerName);
 
     bool isTimePassed_ = false;
+    std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 }  // namespace Tarvo

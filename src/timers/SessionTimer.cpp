@@ -3,10 +3,28 @@
 #include <algorithm>
 #include <cmath>
 
+#include "timers/ShortNumber.h"
+#include "timers/TimerSpan.h"
+
 namespace Tarvo {
 
 namespace {
+
+constexpr float MaxSpan = static_cast<float>(TimerSpan::MaxSeconds);
+
+// Negative spans are 0 (silently, as the clamps go); NaN and spans past what a timer counts are cut with a
+// log line.
+float SaneSpan(float s) {
+    if (std::isnan(s) || s > MaxSpan) {
+        const float sane = std::isnan(s) ? 0.0f : MaxSpan;
+        TimerSpan::Report("session timer", ShortNumber(s) + " s", sane);
+        return sane;
+    }
+    return std::max(0.0f, s);
+}
+
 void Split(float p, int& days, int& hours, int& minutes, float& seconds) {
+    p = std::isnan(p) ? 0.0f : std::clamp(p, -MaxSpan, MaxSpan);  // every part then fits an int
     days = static_cast<int>(p / 86400.0f);
     float rest = p - days * 86400.0f;
     hours = static_cast<int>(rest / 3600.0f);
@@ -16,7 +34,7 @@ void Split(float p, int& days, int& hours, int& minutes, float& seconds) {
 }
 }  // namespace
 
-SessionTimer::SessionTimer(float secondsSpan) : initTime_(std::max(0.0f, secondsSpan)) {}
+SessionTimer::SessionTimer(float secondsSpan) : initTime_(SaneSpan(secondsSpan)) {}
 
 void SessionTimer::Start() {
     if (passedTime < initTime_) pause = false;
@@ -55,7 +73,7 @@ void SessionTimer::Update(float gameTime) {
 }
 
 void SessionTimer::AddTimeSpan(float secondsSpan) {
-    if (!IsTimePassed()) initTime_ += std::max(0.0f, secondsSpan);
+    if (!IsTimePassed()) initTime_ = SaneSpan(initTime_ + std::max(0.0f, secondsSpan));
 }
 
 void SessionTimer::CalcTime() {

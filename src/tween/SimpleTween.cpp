@@ -1,5 +1,7 @@
 #include "tween/SimpleTween.h"
 
+#include <algorithm>
+
 #include "platform/engine/Time.h"
 #include "platform/engine/World.h"
 #include "tween/TweenReentry.h"
@@ -65,10 +67,16 @@ void SimpleTween::Update() {
         pool[i]->Update(dt);
         if (i < static_cast<int>(pool.size()) && pool[i]->IsFree) freeInd = i;
     }
-    // Shrink a burst back gradually: one free object per frame while the pool is over its usual size.
-    if (length > KeptWithoutTrimming && freeInd >= 0 && freeInd < static_cast<int>(pool.size())) {
-        TweenReentry::Retire(pool[freeInd]);
-        pool.erase(pool.begin() + freeInd);
+    // Shrink a burst back gradually: one free object per frame while the pool is over its usual size. A
+    // callback later in the pass may have handed the object at freeInd to a new tween: then the highest
+    // free one below it goes instead.
+    if (length > KeptWithoutTrimming && freeInd >= 0) {
+        for (int i = std::min(freeInd, static_cast<int>(pool.size()) - 1); i >= 0; --i) {
+            if (!pool[i]->IsFree) continue;
+            TweenReentry::Retire(pool[i]);
+            pool.erase(pool.begin() + i);
+            break;
+        }
     }
 }
 

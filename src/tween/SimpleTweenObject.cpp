@@ -9,7 +9,6 @@ namespace Tarvo {
 
 void SimpleTweenObject::Reset(Ref<GameObject> newTarget, float time, STT kind) {
     target = newTarget;
-    hadTarget_ = static_cast<bool>(newTarget);
     tweenTime = time;
     ID = ++lastID;
     easeAnim = EaseAnim::EaseLinear;
@@ -88,11 +87,6 @@ SimpleTweenObject& SimpleTweenObject::Restart() {
 void SimpleTweenObject::Update(float deltaTime) {
     if (IsFree) return;
     TweenReentry guard;
-    if (TargetGone()) {  // its object went away: nothing is left to animate or report to
-        IsFree = true;
-        IsCycled = false;
-        return;
-    }
     if (delay > 0) {
         delay -= deltaTime;
         return;
@@ -158,7 +152,6 @@ void SimpleTweenObject::Cancel(bool OnComplete, CancelCondition condition) {
     TweenReentry guard;
     IsFree = true;
     IsCycled = false;
-    if (TargetGone()) return;
     if (condition == CancelCondition::SetEndValue) {
         currValue = endValue;
         currPosition = endPosition;

@@ -14,6 +14,9 @@ namespace Tarvo {
 
 // One pooled tween: a float or a vector eased from a start to an end value. The manager owns it; callers
 // keep its ID, or a reference only while they chain setters right after creating it.
+// A tween whose target is destroyed runs on to its end and completes, so sequences and groups waiting on
+// it finish; it only stops moving the target. Its callbacks therefore reach what they touch through weak
+// handles (Ref, weak_ptr) and check them.
 class SimpleTweenObject {
 public:
     enum class STT : int { FloatTween = 0, Vector3Tween = 1, Vector3TweenMove = 2 };
@@ -58,13 +61,11 @@ private:
     void UpdateValue();
     void Report();
     void RunComplete();
-    bool TargetGone() const { return hadTarget_ && !target; }
 
     std::vector<std::function<void()>> completeCallBack;
     TweenCallback<void(float)> UpdateCallBack;
     TweenCallback<void(Vector3)> UpdateCallBackV3;
     Easing::EaseFunc EaseFunc = Easing::EaseLinear;
-    bool hadTarget_ = false;
 };
 
 }  // namespace Tarvo

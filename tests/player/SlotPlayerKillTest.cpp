@@ -26,8 +26,7 @@ constexpr int Step = 7;
     SetPrefs(&store);
     {
         HeadlessGame game;
-        auto& player = game.Spawn<SlotPlayer>();
-        player.saveData = true;
+        auto& player = game.Spawn<SlotPlayer>("Player", [](SlotPlayer& p) { p.saveData = true; });
         game.RunFrames(1);
         const std::int32_t start = player.Coins();
         if (write(reportFd, &start, sizeof start) != sizeof start) _exit(2);

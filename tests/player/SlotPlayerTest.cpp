@@ -40,10 +40,9 @@ protected:
     void SetUp() override { SetPrefs(&prefs); }
     void TearDown() override { SetPrefs(nullptr); }
 
-    // An account as a scene would hold it, loaded on its first frame, with every event recorded.
+    // An account as a scene would hold it, through its first frame, with every event recorded.
     SlotPlayer& Loaded(bool saveData = true) {
-        auto& p = game.Spawn<SlotPlayer>("Player");
-        p.saveData = saveData;
+        auto& p = game.Spawn<SlotPlayer>("Player", [saveData](SlotPlayer& s) { s.saveData = saveData; });
         auto note = [this](std::string what) { events.push_back(std::move(what)); };
         subs.push_back(p.LoadCoinsEvent.Subscribe([note](int c) { note("loadCoins " + std::to_string(c)); }));
         subs.push_back(p.LoadLevelEvent.Subscribe([note](int l) { note("loadLevel " + std::to_string(l)); }));
@@ -95,6 +94,26 @@ TEST_F(Account, StoredValuesLoadOnlyWhenSaving) {
     p.AddLevelProgress(3);
     EXPECT_EQ(prefs.writes, 0);
     EXPECT_EQ(prefs.store.GetInt("tv_slot_coins"), 1234);
+}
+
+// The account is the Instance from the moment it exists; a credit or debit made before its first frame
+// (a component that starts earlier, a purchase restored at start-up) counts on top of the stored balance.
+TEST_F(Account, ChangesBeforeTheFirstFrameKeepTheStoredBalance) {
+    prefs.store.SetInt("tv_slot_coins", 5000);
+    prefs.store.SetInt("tv_slot_level", 3);
+    auto& p = game.Spawn<SlotPlayer>("Player", [](SlotPlayer& s) { s.saveData = true; });
+    ASSERT_EQ(SlotPlayer::Instance(), &p);
+    EXPECT_EQ(p.Coins(), 5000);
+    auto load =
+        p.LoadCoinsEvent.Subscribe([this](int c) { events.push_back("loadCoins " + std::to_string(c)); });
+    p.AddCoins(10);
+    p.AddLevel(1);
+    EXPECT_EQ(prefs.store.GetInt("tv_slot_coins"), 5010);
+    game.RunFrames(1);
+    EXPECT_EQ(p.Coins(), 5010);
+    EXPECT_EQ(p.Level(), 4);
+    EXPECT_EQ(prefs.store.GetInt("tv_slot_coins"), 5010);
+    EXPECT_EQ(events, Events{"loadCoins 5010"});  // the load events still come on the first frame
 }
 
 TEST_F(Account, ClampsAtZeroAndRaisesOnlyRealChanges) {
@@ -222,10 +241,11 @@ TEST_F(Account, SumsSaturateInsteadOfWrapping) {
 }
 
 TEST_F(Account, DesignerCountsNeverGoBelowZero) {
-    auto& p = game.Spawn<SlotPlayer>();
-    p.defCoinsCount = -5;
-    p.defFBCoinsCount = -1;
-    p.levelUpReward = -100;
+    auto& p = game.Spawn<SlotPlayer>("Player", [](SlotPlayer& s) {
+        s.defCoinsCount = -5;
+        s.defFBCoinsCount = -1;
+        s.levelUpReward = -100;
+    });
     game.RunFrames(1);
     EXPECT_EQ(p.defCoinsCount, 0);
     EXPECT_EQ(p.defFBCoinsCount, 0);

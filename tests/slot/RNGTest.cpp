@@ -2,8 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <numeric>
 
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/World.h"
 #include "platform/system/Random.h"
 
 namespace Tarvo {
@@ -35,9 +38,10 @@ double ChiSquare(const std::vector<int>& counts, double expected) {
 // A stuck, skewed or reel-to-reel correlated generator fails here; each reel must be uniform over its
 // 32 stops and pairs of reels must be independent.
 TEST_F(SeededEngine, EngineRedrawIsUniformOverA32StopStrip) {
-    std::vector<std::vector<int>> strips(5, Strip(32));
+    std::vector<std::shared_ptr<std::vector<int>>> strips;
     std::vector<ReelData> data;
-    for (auto& s : strips) data.emplace_back(&s);
+    for (int r = 0; r < 5; ++r)
+        data.emplace_back(strips.emplace_back(std::make_shared<std::vector<int>>(Strip(32))));
     RNG rng(RNGType::Kestra, data);
 
     constexpr int frames = 64000;
@@ -69,9 +73,10 @@ TEST_F(SeededEngine, EngineGeneratorHasNoModuloBias) {
 }
 
 TEST(RNG, MersenneRedrawTakesOneValuePerReelInOrder) {
-    std::vector<std::vector<int>> strips = {Strip(32), Strip(7), Strip(1), Strip(32)};
+    std::vector<std::shared_ptr<std::vector<int>>> strips;
     std::vector<ReelData> data;
-    for (auto& s : strips) data.emplace_back(&s);
+    for (int n : {32, 7, 1, 32})
+        data.emplace_back(strips.emplace_back(std::make_shared<std::vector<int>>(Strip(n))));
     RNG rng(RNGType::MersenneTwister, data);
     ASSERT_TRUE(rng.randomMT);
     RandomMT reference;
@@ -79,16 +84,16 @@ TEST(RNG, MersenneRedrawTakesOneValuePerReelInOrder) {
         rng.Update();
         for (std::size_t r = 0; r < strips.size(); ++r) {
             ASSERT_EQ(rng.GetRandSymbols()[r],
-                      reference.RandomRange(0, static_cast<int>(strips[r].size()) - 1));
+                      reference.RandomRange(0, static_cast<int>(strips[r]->size()) - 1));
         }
     }
 }
 
 TEST_F(SeededEngine, StopsStartAtZeroAndTheArrayIsLive) {
-    std::vector<int> strip = Strip(32);
-    std::vector<int> empty;
+    auto strip = std::make_shared<std::vector<int>>(Strip(32));
+    auto empty = std::make_shared<std::vector<int>>();
     for (auto type : {RNGType::Kestra, RNGType::MersenneTwister, static_cast<RNGType>(7)}) {
-        RNG rng(type, {ReelData(&strip), ReelData(&empty), ReelData(nullptr)});
+        RNG rng(type, {ReelData(strip), ReelData(empty), ReelData()});
         EXPECT_EQ(rng.randomMT != nullptr, type == RNGType::MersenneTwister);
         EXPECT_EQ(rng.GetRandSymbols(), (std::vector<int>{0, 0, 0}));
         auto* first = &rng.GetRandSymbols();
@@ -104,12 +109,35 @@ TEST_F(SeededEngine, StopsStartAtZeroAndTheArrayIsLive) {
 }
 
 TEST_F(SeededEngine, StripIsTheReelsOwnNotACopy) {
-    std::vector<int> strip = {4};
-    ReelData data(&strip);
+    auto strip = std::make_shared<std::vector<int>>(std::vector<int>{4});
+    ReelData data(strip);
     EXPECT_EQ(data.Length(), 1);
-    strip.assign(10, 0);
+    strip->assign(10, 0);
     EXPECT_EQ(data.Length(), 10);
-    EXPECT_EQ(ReelData(nullptr).Length(), 0);
+    EXPECT_EQ(ReelData().Length(), 0);
+}
+
+// A reel destroyed or rebuilt while the generator lives: its strip reads as absent (stop 0), never as
+// freed memory.
+class StripReel : public Component {
+public:
+    std::vector<int> symbOrder = Strip(32);
+};
+
+TEST_F(SeededEngine, AStripGoneWithItsReelReadsAsAbsent) {
+    HeadlessGame game;
+    auto& reel = game.Spawn<StripReel>("reel");
+    auto rebuilt = std::make_shared<std::vector<int>>(Strip(32));
+    RNG rng(RNGType::Kestra, {ReelData(reel, reel.symbOrder), ReelData(rebuilt)});
+    rng.Update();
+    EXPECT_EQ(rng.reelsData[0].Length(), 32);
+    Destroy(reel.gameObject());
+    rebuilt = std::make_shared<std::vector<int>>(Strip(8));  // the reel took a new strip; the old one is gone
+    game.RunFrames(2);
+    for (int f = 0; f < 20; ++f) {
+        rng.Update();
+        EXPECT_EQ(rng.GetRandSymbols(), (std::vector<int>{0, 0}));
+    }
 }
 
 }  // namespace

@@ -2,7 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/prefs/IPrefs.h"
@@ -97,16 +101,34 @@ TEST_F(Timers, ADayTimerReopenedAfter25HoursEndsOnTheFirstUpdate) {
     EXPECT_TRUE(r.passed.empty());
 }
 
-TEST_F(Timers, BreakdownsStopAtTheEnd) {
-    GlobalTimer t("short", 0, 0, 0, 30);
-    clock.Advance(TimeSpan::FromSeconds(45));
-    t.Update();
-    int d, h, m;
-    float s;
-    t.PassedTime(d, h, m, s);  // elapsed goes no further than the period
-    EXPECT_EQ(s, 30);
-    t.RestTime(d, h, m, s);
-    EXPECT_EQ(d + h + m + s, 0);
+// The tick that finds the end comes before the end is marked, so its breakdown shows all the time gone
+// (a day's timer left for 25 hours shows 1 d 1 h) and nothing left.
+TEST_F(Timers, TheFinalTickShowsAllTheTimeGone) {
+    struct Case {
+        float days, seconds;
+        TimeSpan away;
+        std::vector<float> passed;
+    } cases[] = {
+        {0, 30, TimeSpan::FromSeconds(45), {0, 0, 0, 45}},
+        {1, 0, TimeSpan::FromHours(25), {1, 1, 0, 0}},
+    };
+    for (const auto& k : cases) {
+        GlobalTimer t("short", k.days, 0, 0, k.seconds);
+        Recorder r(t);
+        clock.Advance(k.away);
+        t.Update();
+        ASSERT_TRUE(r.end);
+        int d, h, m;
+        float s;
+        t.PassedTime(d, h, m, s);
+        EXPECT_EQ(std::vector<float>({float(d), float(h), float(m), s}), k.passed);
+        t.RestTime(d, h, m, s);
+        EXPECT_EQ(std::vector<float>({float(d), float(h), float(m), s}), (std::vector<float>{0, 0, 0, 0}));
+        clock.Advance(TimeSpan::FromHours(1));  // a passed timer changes nothing more
+        t.Update();
+        t.PassedTime(d, h, m, s);
+        EXPECT_EQ(std::vector<float>({float(d), float(h), float(m), s}), k.passed);
+    }
 }
 
 TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
@@ -132,15 +154,16 @@ TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
     EXPECT_EQ(std::vector<float>({float(d), float(h), float(m), s}),
               (std::vector<float>{0, 0, 58, 29}));  // 29.4 s
 
-    // Half a second rounds to even: 0.5 s counts nothing, 0.501 s counts one.
-    clock.Advance(TimeSpan(4'000'000));  // elapsed 91.5 s
+    // Half a second rounds to even: 32.5 s shows 32 (33 when halves round up), 33.501 s shows 34.
+    clock.Advance(TimeSpan(14'000'000));  // elapsed 92.5 s, 1.9 s after the last tick
+    t.Update();
+    ASSERT_EQ(r.passed.size(), 2u);
+    t.PassedTime(d, h, m, s);
+    EXPECT_EQ(s, 32);
+    clock.Advance(TimeSpan(10'010'000));  // elapsed 93.501 s
     t.Update();
     t.PassedTime(d, h, m, s);
-    EXPECT_EQ(s, 31);
-    clock.Advance(TimeSpan(10'010'000));  // elapsed 92.501 s
-    t.Update();
-    t.PassedTime(d, h, m, s);
-    EXPECT_EQ(s, 33);
+    EXPECT_EQ(s, 34);
 }
 
 TEST_F(Timers, ClockChangesMoveTicksButNotTheEnd) {
@@ -188,19 +211,89 @@ TEST_F(Timers, ExistNeedsAllThreeKeys) {
     EXPECT_FALSE(prefs.HasKey("y_startTick") || prefs.HasKey("y_endTick") || prefs.HasKey("y_lastTick"));
 }
 
+// Asking about a timer changes nothing; only continuing it drops a period whose moments no longer read.
 TEST_F(Timers, UnreadableStoredMomentStartsANewPeriod) {
     { GlobalTimer t("deal", 0, 5, 0, 0); }
     prefs.SetString("deal_endTick", "18.12.2026 03:05:03");
+    const auto stored = [&] {
+        return std::vector<std::string>{prefs.GetString("deal_startTick"), prefs.GetString("deal_endTick"),
+                                        prefs.GetString("deal_lastTick")};
+    };
+    const auto before = stored();
     LogCapture log;
     EXPECT_FALSE(GlobalTimer::Exist("deal"));
+    EXPECT_EQ(GlobalTimer::GetStartTick("deal"), DateTime());
+    EXPECT_EQ(GlobalTimer::GetEndTick("deal"), DateTime());
+    EXPECT_EQ(GlobalTimer::GetLastTick("deal"), DateTime());
+    EXPECT_EQ(stored(), before);
     EXPECT_TRUE(log.Contains("deal_endTick"));
-    EXPECT_FALSE(prefs.HasKey("deal_startTick"));  // dropped, so the owner begins anew
+
+    GlobalTimer dropped("deal");  // what an owner that continues without asking gets: no period
+    EXPECT_EQ(dropped.endDT, DateTime());
+    EXPECT_FALSE(prefs.HasKey("deal_startTick") || prefs.HasKey("deal_endTick") ||
+                 prefs.HasKey("deal_lastTick"));
     GlobalTimer fresh("deal", 0, 5, 0, 0);
     EXPECT_TRUE(GlobalTimer::Exist("deal"));
 
     EXPECT_EQ(GlobalTimer::DTFromSring(""), clock.Now());
     EXPECT_EQ(GlobalTimer::DTFromSring("not a moment"), clock.Now());
     EXPECT_TRUE(log.Contains("not a moment"));
+}
+
+// Spans from broken data: NaN counts as nothing, and a length beyond a hundred years is cut to a hundred
+// years, with one log line; the end stays a moment the store writes and reads back.
+TEST_F(Timers, AbsurdSpansAreClampedWithOneLogLine) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    constexpr double Century = 36525.0 * 86400;
+    struct Case {
+        float d, h, m, s;
+        double seconds;
+        bool logged;
+    } cases[] = {
+        {nan, 0, 0, 0, 0, true},         {1, nan, nan, nan, 86400, true},  {inf, 0, 0, 0, Century, true},
+        {1e13f, 0, 0, 0, Century, true}, {36525, 0, 0, 0, Century, false}, {36525, 1, 0, 0, Century, true},
+        {-inf, 0, 0, 0, 0, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(std::to_string(k.d) + " " + std::to_string(k.h));
+        LogCapture log;
+        GlobalTimer t("huge", k.d, k.h, k.m, k.s);
+        EXPECT_EQ((t.endDT - t.startDT).TotalSeconds(), k.seconds);
+        const auto lines = log.Lines();
+        EXPECT_EQ(
+            std::count_if(lines.begin(), lines.end(),
+                          [](const std::string& l) { return l.find("out of range") != std::string::npos; }),
+            k.logged ? 1 : 0);
+        EXPECT_EQ(GlobalTimer::GetEndTick("huge"), t.endDT);
+    }
+    clock.Set(
+        DateTime::From(9990, 1, 1));  // a century from a clock this late ends on the calendar's last day
+    GlobalTimer late("late", 36525, 0, 0, 0);
+    EXPECT_EQ(late.endDT.ToInvariantString(), "12/31/9999 23:59:59");
+    EXPECT_TRUE(GlobalTimer::Exist("late"));
+}
+
+// Owners start the next period from inside the end event, or drop the timer from a tick: listeners still
+// waiting are served, and the old timer touches nothing of itself afterwards.
+TEST_F(Timers, AnOwnerMayReplaceItsTimerFromItsOwnEvents) {
+    auto timer = std::make_unique<GlobalTimer>("dailySpinTimer", 0, 0, 0, 5);
+    int laterListener = 0;
+    Subscription replace = timer->TimePassedEvent.Subscribe(
+        [&](double, double) { timer = std::make_unique<GlobalTimer>("dailySpinTimer", 0, 0, 0, 5); });
+    Subscription other = timer->TimePassedEvent.Subscribe([&](double, double) { ++laterListener; });
+    clock.Advance(TimeSpan::FromSeconds(6));
+    timer->Update();
+    EXPECT_EQ(laterListener, 1);
+    EXPECT_FALSE(timer->IsTimePassed());
+    EXPECT_TRUE(GlobalTimer::Exist("dailySpinTimer"));
+
+    int ticks = 0;
+    Subscription drop = timer->TickPassedSecondsEvent.Subscribe([&](double) { timer.reset(); });
+    Subscription count = timer->TickRestSecondsEvent.Subscribe([&](double) { ++ticks; });
+    clock.Advance(TimeSpan::FromSeconds(2));
+    timer->Update();
+    EXPECT_FALSE(timer);
+    EXPECT_EQ(ticks, 0);  // the rest of that tick belonged to the timer that is gone
 }
 
 TEST_F(Timers, EmptyStoredMomentReadsAsNow) {

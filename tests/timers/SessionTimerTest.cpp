@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <limits>
+#include <string>
 #include <vector>
+
+#include "platform/system/Log.h"
 
 namespace Tarvo {
 namespace {
@@ -81,6 +86,45 @@ TEST(SessionTimer, BreakdownsOfPassedAndRest) {
     EXPECT_EQ(m, 32);
     EXPECT_NEAR(s, 18.5f, 0.01f);
     EXPECT_EQ(t.rest, s);
+}
+
+// Spans from broken data: NaN counts as nothing and more than a hundred years as a hundred years, with one
+// log line; game times far past the end still break down without overflow.
+TEST(SessionTimer, AbsurdSpansAreClampedWithOneLogLine) {
+    const float nan = std::numeric_limits<float>::quiet_NaN(), inf = std::numeric_limits<float>::infinity();
+    const float century = static_cast<float>(36525.0 * 86400);
+    const auto logged = [](const LogCapture& log) {
+        const auto lines = log.Lines();
+        return std::count_if(lines.begin(), lines.end(), [](const std::string& l) {
+            return l.find("out of range") != std::string::npos;
+        });
+    };
+    struct Case {
+        float span, init;
+        int lines;
+    } cases[] = {{nan, 0, 1}, {inf, century, 1}, {1e20f, century, 1}, {-inf, 0, 0}, {century, century, 0}};
+    for (const auto& k : cases) {
+        LogCapture log;
+        SessionTimer t(k.span);
+        EXPECT_EQ(t.InitTime(), k.init) << k.span;
+        EXPECT_EQ(logged(log), k.lines) << k.span;
+    }
+
+    SessionTimer t(10);
+    LogCapture log;
+    t.AddTimeSpan(inf);
+    EXPECT_EQ(t.InitTime(), century);
+    EXPECT_EQ(logged(log), 1);
+    t.Start();
+    t.Update(0);
+    t.Update(3e38f);
+    EXPECT_TRUE(t.IsTimePassed());
+    int d, h, m;
+    float s;
+    t.GetPassedTime(d, h, m, s);
+    EXPECT_EQ(d, 36525);  // the breakdown stops at the longest span a timer counts
+    t.GetRestTime(d, h, m, s);
+    EXPECT_EQ(d + h + m + s, 0);
 }
 
 }  // namespace

@@ -137,15 +137,39 @@ TEST_F(Tweens, VectorCancelForcesTheValueAndMoveWritesThePosition) {
     EXPECT_EQ(t.endPosition, (Vector3{8, 0, 0}));  // start and end stay
 }
 
-TEST_F(Tweens, TweenOfADestroyedObjectIsDroppedSilently) {
+// A destroyed target only stops being moved: the tween runs to its end and completes, so whatever waits
+// on it (a sequence, a parallel group) goes on. Only a cancel without completion keeps the completion back.
+TEST_F(Tweens, TweenOfADestroyedObjectRunsToItsEndWithoutMovingIt) {
     auto& go = game.CreateObject("doomed");
     auto& t = Recorded(0, 10, 1, &go);
+    std::vector<Vector3> moved;
+    auto& mover = SimpleTween::Move(&go, Vector3{0, 0, 0}, Vector3{4, 0, 0}, 1)
+                      .SetOnUpdate([&](Vector3 v) { moved.push_back(v); })
+                      .AddCompleteCallBack([this] { ++completed; });
     game.RunFrames(1);
+    Ref<GameObject> gone = &go;
     Destroy(go);  // the object lives to the end of the next frame
     game.RunFrames(4);
-    EXPECT_EQ(values, (std::vector<float>{2.5f, 5}));
-    EXPECT_EQ(completed, 0);
-    EXPECT_TRUE(t.IsFree);
+    ASSERT_FALSE(gone);
+    EXPECT_EQ(values, (std::vector<float>{2.5f, 5, 7.5f, 10}));
+    EXPECT_EQ(moved.back(), (Vector3{4, 0, 0}));
+    EXPECT_EQ(completed, 2);
+    EXPECT_TRUE(t.IsFree && mover.IsFree);
+
+    // cancelling by a destroyed target does nothing; by ID the tween cancels as any other
+    auto& doomed = game.CreateObject("doomed too");
+    auto& kept = Recorded(0, 10, 1, &doomed);
+    auto& dropped = Recorded(0, 10, 1, &doomed);
+    Ref<GameObject> handle = &doomed;
+    Destroy(doomed);
+    game.RunFrames(2);
+    ASSERT_FALSE(handle);
+    completed = 0;
+    SimpleTween::Cancel(handle, false);
+    EXPECT_FALSE(kept.IsFree || dropped.IsFree);
+    SimpleTween::Cancel(dropped.ID, false);
+    SimpleTween::Cancel(kept.ID, true);
+    EXPECT_EQ(completed, 1);
 }
 
 TEST_F(Tweens, StaleIdMatchesNothingAfterReuse) {
@@ -189,6 +213,25 @@ TEST_F(Tweens, PoolShrinksByOnePerFrameDownToFifty) {
     EXPECT_EQ(SimpleTween::tweenObjects.size(), 54u);
     game.RunFrames(20);
     EXPECT_EQ(SimpleTween::tweenObjects.size(), 50u);
+}
+
+// The trim looks at the pass's last free object; a callback later in the same pass may have handed that
+// object to a new tween, which must then stay.
+TEST_F(Tweens, TrimKeepsATweenReusedInTheSamePass) {
+    std::vector<SimpleTweenObject*> pool;
+    for (int i = 0; i < 60; ++i) pool.push_back(&SimpleTween::Value(nullptr, 0, 1, i == 10 ? 0.25f : 5));
+    bool started = false;
+    pool[20]->SetOnUpdate([&](float) {
+        if (started) return;
+        started = true;
+        Recorded(0, 10, 0.5f);  // lands on object 10, which has just finished
+    });
+    game.RunFrames(1);
+    ASSERT_TRUE(started);
+    EXPECT_EQ(SimpleTween::tweenObjects.size(), 60u);  // nothing else was free
+    game.RunFrames(2);
+    EXPECT_EQ(values, (std::vector<float>{5, 10}));
+    EXPECT_EQ(completed, 1);
 }
 
 // Callbacks may do anything to the pool while it is being walked: reuse, remove or cancel tweens,

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -19,10 +20,10 @@ protected:
     HeadlessGame game{0.25f};
     std::vector<std::string> log;
 
-    TweenSeq::Step Timed(std::string name, float seconds) {
-        return [this, name, seconds](std::function<void()> done) {
+    TweenSeq::Step Timed(std::string name, float seconds, GameObject* target = nullptr) {
+        return [this, name, seconds, target = Ref<GameObject>(target)](std::function<void()> done) {
             log.push_back(name + "+");
-            SimpleTween::Value(nullptr, 0, 1, seconds)
+            SimpleTween::Value(target, 0, 1, seconds)
                 .AddCompleteCallBack([this, name] { log.push_back(name + "-"); })
                 .AddCompleteCallBack(std::move(done));
         };
@@ -110,6 +111,36 @@ TEST_F(Sequences, ParallelCompletesAfterTheLastDoneWhateverTheOrder) {
     ParallelTween empty;
     empty.Start(Note("empty"));
     EXPECT_EQ(log.back(), "empty");
+}
+
+// The object a step animates may go away mid-step (a symbol's copy, a closed window): the sequence, the
+// parallel group and the group of sequences still finish.
+TEST_F(Sequences, ObjectsDestroyedMidStepHoldNothingUp) {
+    auto& doomed = game.CreateObject("doomed");
+    TweenSeq seq;
+    seq.Add(Timed("a", 0.75f, &doomed));
+    seq.Add(Timed("b", 0.25f));
+    seq.OnComplete(Note("seq"));
+    ParallelTween par;
+    par.Add(Timed("p", 0.75f, &doomed));
+    par.Add(Timed("q", 0.25f));
+    TweenSeq first, second;
+    first.Add(Timed("g", 0.5f, &doomed));
+    second.Add(Instant("h"));
+    TweenSeqGruop group;
+    group.Add(first);
+    group.Add(second);
+    group.OnComplete(Note("group"));
+
+    seq.Start();
+    par.Start(Note("par"));
+    group.Start();
+    game.RunFrames(1);
+    Destroy(doomed);
+    game.RunFrames(4);
+    EXPECT_TRUE(seq.IsComplete());
+    for (const char* end : {"a-", "seq", "p-", "par", "g-", "h", "group"})
+        EXPECT_NE(std::find(log.begin(), log.end(), end), log.end()) << end;
 }
 
 TEST_F(Sequences, GroupRunsItsSequencesInOrder) {

@@ -52,11 +52,14 @@ public:
         });
     }
 
+    // A callback may destroy the event's owner (and the event): the raise goes on over state it holds
+    // itself, so the callbacks still waiting are served and nothing freed is read.
     void Raise(Args... args) const {
         if (impl_->entries.empty()) return;
-        auto snapshot = impl_->entries;  // the callbacks stay alive while they run
+        auto impl = impl_;
+        auto snapshot = impl->entries;  // the callbacks stay alive while they run
         for (auto& e : snapshot) {
-            if (!impl_->Has(e.id)) continue;
+            if (!impl->Has(e.id)) continue;
             (*e.cb)(args...);
         }
     }

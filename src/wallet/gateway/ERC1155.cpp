@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "wallet/gateway/CallArgs.h"
 #include "wallet/gateway/GatewayAnswer.h"
 
 namespace Tarvo {
@@ -26,7 +27,7 @@ const std::string ERC1155::abi =
 
 Task<BigInteger> ERC1155::BalanceOf(std::string chain, std::string network, std::string contract,
                                     std::string account, std::string tokenId, std::string rpc) {
-    auto args = nlohmann::json::array({account, tokenId}).dump();
+    auto args = CallArgs::Of(nlohmann::json::array({account, tokenId}));
     co_return GatewayAnswer::Decimal(
         co_await EVM::Call(chain, network, contract, abi, "balanceOf", args, rpc));
 }
@@ -34,7 +35,7 @@ Task<BigInteger> ERC1155::BalanceOf(std::string chain, std::string network, std:
 Task<std::vector<BigInteger>> ERC1155::BalanceOfBatch(std::string chain, std::string network,
                                                       std::string contract, std::vector<std::string> accounts,
                                                       std::vector<std::string> tokenIds, std::string rpc) {
-    auto args = nlohmann::json::array({nlohmann::json(accounts), nlohmann::json(tokenIds)}).dump();
+    auto args = CallArgs::Of(nlohmann::json::array({nlohmann::json(accounts), nlohmann::json(tokenIds)}));
     auto texts =
         GatewayAnswer::Texts(co_await EVM::Call(chain, network, contract, abi, "balanceOfBatch", args, rpc));
     std::vector<BigInteger> balances;
@@ -44,7 +45,8 @@ Task<std::vector<BigInteger>> ERC1155::BalanceOfBatch(std::string chain, std::st
 
 Task<EVM::Text> ERC1155::URI(std::string chain, std::string network, std::string contract,
                              std::string tokenId, std::string rpc) {
-    return EVM::Call(chain, network, contract, abi, "uri", nlohmann::json::array({tokenId}).dump(), rpc);
+    auto args = CallArgs::Of(nlohmann::json::array({tokenId}));
+    co_return co_await EVM::Call(chain, network, contract, abi, "uri", args, rpc);
 }
 
 }  // namespace Tarvo

@@ -8,6 +8,7 @@
 namespace Tarvo {
 
 // Reads of an ERC-1155 token contract through the gateway's contract call.
+// Every read fails its task with a message on bad input or a bad answer; none throws at the caller.
 class ERC1155 {
 public:
     // The contract interface description sent with every call.

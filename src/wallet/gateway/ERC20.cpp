@@ -2,15 +2,16 @@
 
 #include <nlohmann/json.hpp>
 
+#include "wallet/gateway/CallArgs.h"
 #include "wallet/gateway/GatewayAnswer.h"
 
 namespace Tarvo {
 namespace {
 
 Task<BigInteger> CallForNumber(std::string chain, std::string network, std::string contract,
-                               std::string method, std::string args, std::string rpc) {
+                               std::string method, nlohmann::json args, std::string rpc) {
     co_return GatewayAnswer::Decimal(
-        co_await EVM::Call(chain, network, contract, ERC20::abi, method, args, rpc));
+        co_await EVM::Call(chain, network, contract, ERC20::abi, method, CallArgs::Of(args), rpc));
 }
 
 }  // namespace
@@ -35,7 +36,7 @@ const std::string ERC20::abi =
 
 Task<BigInteger> ERC20::BalanceOf(std::string chain, std::string network, std::string contract,
                                   std::string account, std::string rpc) {
-    return CallForNumber(chain, network, contract, "balanceOf", nlohmann::json::array({account}).dump(), rpc);
+    return CallForNumber(chain, network, contract, "balanceOf", nlohmann::json::array({account}), rpc);
 }
 
 Task<EVM::Text> ERC20::Name(std::string chain, std::string network, std::string contract, std::string rpc) {
@@ -48,12 +49,12 @@ Task<EVM::Text> ERC20::Symbol(std::string chain, std::string network, std::strin
 
 Task<BigInteger> ERC20::Decimals(std::string chain, std::string network, std::string contract,
                                  std::string rpc) {
-    return CallForNumber(chain, network, contract, "decimals", "[]", rpc);
+    return CallForNumber(chain, network, contract, "decimals", nlohmann::json::array(), rpc);
 }
 
 Task<BigInteger> ERC20::TotalSupply(std::string chain, std::string network, std::string contract,
                                     std::string rpc) {
-    return CallForNumber(chain, network, contract, "totalSupply", "[]", rpc);
+    return CallForNumber(chain, network, contract, "totalSupply", nlohmann::json::array(), rpc);
 }
 
 }  // namespace Tarvo

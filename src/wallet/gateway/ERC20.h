@@ -7,6 +7,7 @@
 namespace Tarvo {
 
 // Reads of an ERC-20 token contract through the gateway's contract call.
+// Every read fails its task with a message on bad input or a bad answer; none throws at the caller.
 class ERC20 {
 public:
     // The contract interface description sent with every call.

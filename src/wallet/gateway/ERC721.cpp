@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "wallet/gateway/CallArgs.h"
 #include "wallet/gateway/GatewayAnswer.h"
 
 namespace Tarvo {
@@ -29,13 +30,14 @@ const std::string ERC721::abi =
 
 Task<int> ERC721::BalanceOf(std::string chain, std::string network, std::string contract, std::string account,
                             std::string rpc) {
-    auto args = nlohmann::json::array({account}).dump();
+    auto args = CallArgs::Of(nlohmann::json::array({account}));
     co_return GatewayAnswer::Int32(co_await EVM::Call(chain, network, contract, abi, "balanceOf", args, rpc));
 }
 
 Task<EVM::Text> ERC721::OwnerOf(std::string chain, std::string network, std::string contract,
                                 std::string tokenId, std::string rpc) {
-    return EVM::Call(chain, network, contract, abi, "ownerOf", nlohmann::json::array({tokenId}).dump(), rpc);
+    auto args = CallArgs::Of(nlohmann::json::array({tokenId}));
+    co_return co_await EVM::Call(chain, network, contract, abi, "ownerOf", args, rpc);
 }
 
 Task<std::vector<std::string>> ERC721::OwnerOfBatch(std::string chain, std::string network,
@@ -43,8 +45,8 @@ Task<std::vector<std::string>> ERC721::OwnerOfBatch(std::string chain, std::stri
                                                     std::string multicall, std::string rpc) {
     auto args = nlohmann::json::array();
     for (const auto& id : tokenIds) args.push_back(nlohmann::json::array({id}));
-    auto words = GatewayAnswer::Texts(
-        co_await EVM::MultiCall(chain, network, contract, abi, "ownerOf", args.dump(), multicall, rpc));
+    auto words = GatewayAnswer::Texts(co_await EVM::MultiCall(chain, network, contract, abi, "ownerOf",
+                                                              CallArgs::Of(args), multicall, rpc));
     // each answer is a 32-byte return word; the address is its last 20 bytes
     std::vector<std::string> owners;
     for (const auto& word : words) {
@@ -56,7 +58,8 @@ Task<std::vector<std::string>> ERC721::OwnerOfBatch(std::string chain, std::stri
 
 Task<EVM::Text> ERC721::URI(std::string chain, std::string network, std::string contract, std::string tokenId,
                             std::string rpc) {
-    return EVM::Call(chain, network, contract, abi, "tokenURI", nlohmann::json::array({tokenId}).dump(), rpc);
+    auto args = CallArgs::Of(nlohmann::json::array({tokenId}));
+    co_return co_await EVM::Call(chain, network, contract, abi, "tokenURI", args, rpc);
 }
 
 }  // namespace Tarvo

@@ -28,6 +28,8 @@ std::string Web3PrivateKey::SignTransaction(std::string_view privateKey, std::st
     if (!DecodeHex(StripHexPrefix(transaction), hash))
         throw std::invalid_argument("transaction hash must be 64 hexadecimal digits");
     auto id = ParseDecimalBigInteger(chainId);
+    // Chain ids start at 1; a negative one would fold into a v that no chain accepts.
+    if (id < 1) throw std::invalid_argument("chain id must be 1 or more");
     auto signature = Secp256k1::Sign(DecodeKey(privateKey), hash);
     return Ethereum::SignatureText(signature, Ethereum::Eip155V(signature.recoveryId, id));
 }

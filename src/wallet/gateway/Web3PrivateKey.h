@@ -14,7 +14,7 @@ public:
     // The personal-message (EIP-191) signature text of the message; v is 27 or 28.
     static std::string Sign(std::string_view privateKey, std::string_view message);
     // The signature text of a transaction hash ("0x" and 64 hex digits, as the gateway made it), with the
-    // decimal chain id folded into v (EIP-155).
+    // decimal chain id (1 or more) folded into v (EIP-155).
     static std::string SignTransaction(std::string_view privateKey, std::string_view transaction,
                                        std::string_view chainId);
 };

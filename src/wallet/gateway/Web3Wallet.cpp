@@ -15,9 +15,10 @@ Task<void> PollInterval() { return Delay(0.1); }
 // Opens the page and waits for the clipboard to change from empty. An answer that begins with "0x" and has
 // the expected length is accepted; anything else fails with `failure`.
 Task<std::string> AskWalletPage(std::string page, std::size_t answerLength, std::string failure) {
+    // Cleared first: a page that answers at once must not have its answer wiped.
+    Clipboard().SetText("");
     // A page that cannot be opened will never answer: fail rather than poll forever.
     if (!Browser().Open(page)) throw TaskFailure(failure);
-    Clipboard().SetText("");
     std::string answer;
     while (answer.empty()) {
         answer = Clipboard().GetText();

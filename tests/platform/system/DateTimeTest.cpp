@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdint>
+#include <limits>
 
 namespace Tarvo {
 
@@ -97,6 +99,31 @@ TEST(DateTime, ParsesTheInvariantForm) {
         "12/18/2026 003:05:03",
     };
     for (const char* text : bad) EXPECT_FALSE(DateTime::ParseInvariant(text).has_value()) << text;
+}
+
+// No span or sum leaves the range: NaN is no time, huge spans saturate, and moments stop at the
+// calendar's first and last instants, which are written and read back like any other.
+TEST(DateTime, ArithmeticStaysInRange) {
+    constexpr auto Max = std::numeric_limits<std::int64_t>::max(),
+                   Min = std::numeric_limits<std::int64_t>::min();
+    EXPECT_EQ(TimeSpan::FromSeconds(std::numeric_limits<double>::quiet_NaN()), TimeSpan());
+    EXPECT_EQ(TimeSpan::FromSeconds(1e300), TimeSpan(Max));
+    EXPECT_EQ(TimeSpan::FromSeconds(-std::numeric_limits<double>::infinity()), TimeSpan(Min));
+    EXPECT_EQ(TimeSpan::FromDays(1e13).Ticks(), Max);
+    EXPECT_EQ(TimeSpan::FromSeconds(1.5).Ticks(), 15'000'000);
+    EXPECT_EQ(TimeSpan(Max) + TimeSpan(1), TimeSpan(Max));
+    EXPECT_EQ(TimeSpan(Min) - TimeSpan(1), TimeSpan(Min));
+    EXPECT_EQ(-TimeSpan(Min), TimeSpan(Max));
+
+    const DateTime last = DateTime::From(9999, 12, 31, 23, 59, 59) + TimeSpan(9'999'999);
+    EXPECT_EQ(DateTime::MaxValue(), last);
+    EXPECT_EQ(DateTime::From(9999, 12, 31) + TimeSpan::FromDays(1e13), last);
+    EXPECT_EQ(DateTime::From(2026, 1, 1) + TimeSpan(Max), last);
+    EXPECT_EQ(DateTime::From(2026, 1, 1) - TimeSpan(Max), DateTime::MinValue());
+    EXPECT_EQ(DateTime::From(2026, 1, 1) + TimeSpan(Min), DateTime::MinValue());
+    EXPECT_EQ(DateTime(Max) - DateTime(Min), TimeSpan(Max));
+    EXPECT_EQ(last.ToInvariantString(), "12/31/9999 23:59:59");
+    EXPECT_EQ(DateTime::MinValue().ToInvariantString(), "01/01/0001 00:00:00");
 }
 
 TEST(DateTime, WrittenMomentsReadBackToTheSecond) {

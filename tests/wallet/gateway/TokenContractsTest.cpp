@@ -94,6 +94,37 @@ TEST_F(TokenContracts, FailOnAnswersOfTheWrongForm) {
     }
 }
 
+// An account or token id the player typed or pasted may be any bytes. What cannot go into the call's
+// arguments fails the task with a message; nothing is thrown at the caller and nothing is sent.
+TEST_F(TokenContracts, FailTheirTaskOnArgumentsThatAreNotText) {
+    const std::string bad = "0x\xff\xfe";
+    using Start = std::function<Task<void>()>;
+    auto wrap = [](auto task) -> Task<void> { (void)co_await task; };
+    const std::pair<const char*, Start> cases[] = {
+        {"ERC20::BalanceOf", [&] { return wrap(ERC20::BalanceOf("c", "n", "0xC", bad)); }},
+        {"ERC721::BalanceOf", [&] { return wrap(ERC721::BalanceOf("c", "n", "0xC", bad)); }},
+        {"ERC721::OwnerOf", [&] { return wrap(ERC721::OwnerOf("c", "n", "0xC", bad)); }},
+        {"ERC721::OwnerOfBatch",
+         [&] {
+             return wrap(ERC721::OwnerOfBatch("c", "n", "0xC", {"7", bad}));
+         }},
+        {"ERC721::URI", [&] { return wrap(ERC721::URI("c", "n", "0xC", bad)); }},
+        {"ERC1155::BalanceOf", [&] { return wrap(ERC1155::BalanceOf("c", "n", "0xC", "0xA", bad)); }},
+        {"ERC1155::BalanceOfBatch",
+         [&] { return wrap(ERC1155::BalanceOfBatch("c", "n", "0xC", {bad}, {"1"})); }},
+        {"ERC1155::URI", [&] { return wrap(ERC1155::URI("c", "n", "0xC", bad)); }},
+    };
+    for (const auto& [name, start] : cases) {
+        Task<void> task;
+        EXPECT_NO_THROW(task = start()) << name;
+        if (!task.Valid()) continue;
+        ASSERT_TRUE(Wait(task, 10)) << name;
+        EXPECT_TRUE(task.Failed()) << name;
+        EXPECT_NE(task.Error().find("not valid UTF-8"), std::string::npos) << name << ": " << task.Error();
+    }
+    EXPECT_TRUE(server.Requests().empty());
+}
+
 TEST(TokenAbis, ListTheirEntriesInOrder) {
     auto names = [](const std::string& abi) {
         std::vector<std::string> out;

@@ -79,6 +79,10 @@ TEST(Web3PrivateKey, RefusesMalformedKeysWithoutQuotingThem) {
     }
     EXPECT_THROW(Web3PrivateKey::SignTransaction(Eip155Key, "0x1234", "1"), std::invalid_argument);
     EXPECT_THROW(Web3PrivateKey::SignTransaction(Eip155Key, Eip155Hash, "one"), std::invalid_argument);
+    // EIP-155 chain ids start at 1; "-17" would fold into a v of 01 or 02
+    for (const char* chainId : {"0", "-1", "-17"})
+        EXPECT_THROW(Web3PrivateKey::SignTransaction(Eip155Key, Eip155Hash, chainId), std::invalid_argument)
+            << chainId;
 }
 
 }  // namespace Tarvo

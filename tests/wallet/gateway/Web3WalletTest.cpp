@@ -88,6 +88,20 @@ TEST_F(Web3WalletTest, FailsAtOnceWhenThePageCannotBeOpened) {
     EXPECT_EQ(task.Error(), "sign error");
 }
 
+// A page (or a helper) that answers before the browser call even returns: its answer must not be wiped.
+TEST_F(Web3WalletTest, AnAnswerThatComesAtOnceIsKept) {
+    class AnsweringBrowser final : public IBrowser {
+    public:
+        std::string answer;
+        bool Open(const std::string&) override { return Clipboard().SetText(answer); }
+    } quick;
+    quick.answer = "0x" + std::string(130, 'c');
+    SetBrowser(&quick);
+    auto task = Web3Wallet::Sign("m");
+    ASSERT_TRUE(Wait(task, 2));
+    EXPECT_EQ(task.Result(), quick.answer);
+}
+
 TEST(Web3WalletSha3, IsKeccakOfTheUtf8Bytes) {
     EXPECT_EQ(Web3Wallet::Sha3("hello"),
               "0x1c8aff950685c2ed4bc3174f3472287b56d9517b9c948127319a09a7a36deac8");
