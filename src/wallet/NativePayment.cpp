@@ -34,8 +34,8 @@ Task<NativePayment::Outcome> NativePayment::Send(SecretText privateKey, std::str
         "transaction");
     const std::string signature = Web3PrivateKey::SignTransaction(privateKey.view(), hash, chainId);
     privateKey.Wipe();
-    const EVM::Text answer =
-        co_await EVM::BroadcastTransaction(chain, network, account, to, amount, "", signature, gasPrice, GasLimit, "");
+    const EVM::Text answer = co_await EVM::BroadcastTransaction(chain, network, account, to, amount, "",
+                                                                signature, gasPrice, GasLimit, "");
     Log::Write("wallet: broadcast answer: " + answer.value_or("(none)"));
     Outcome outcome = Judge(answer);
     if (outcome.kind == Outcome::Kind::Sent) {

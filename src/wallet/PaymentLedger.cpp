@@ -52,7 +52,9 @@ bool PaymentLedger::Record(const std::string& hash, int coins) {
     auto pending = Pending();
     pending.push_back(hash);
     PrefsBatch batch;
-    batch.SetInt(CoinsKey(hash), coins).SetString(StatusKey(hash), "pending").SetString(PendingKey, Join(pending));
+    batch.SetInt(CoinsKey(hash), coins)
+        .SetString(StatusKey(hash), "pending")
+        .SetString(PendingKey, Join(pending));
     if (!Prefs().Commit(batch)) return false;
     Log::Write("wallet: payment " + hash + " pending until the chain confirms it");
     return true;

@@ -19,7 +19,9 @@ void WalletLogin::Start() {
 
 void WalletLogin::OnLogin() { StartRoutine(Login()); }
 
-void WalletLogin::LoadNextScene() { SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex() + 1); }
+void WalletLogin::LoadNextScene() {
+    SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex() + 1);
+}
 
 Routine WalletLogin::Login() {
     std::optional<std::string> account;

@@ -48,7 +48,8 @@ void uWallet::Awake() {
 
 void uWallet::Start() {
     if (Button* b = updateBalance1.get()) onBalance_ = b->onClick.AddListener([this] { UpdateBalance(); });
-    if (Button* b = transferEtherium.get()) onTransfer_ = b->onClick.AddListener([this] { OnSendTransaction(); });
+    if (Button* b = transferEtherium.get())
+        onTransfer_ = b->onClick.AddListener([this] { OnSendTransaction(); });
     if (Button* b = Connect.get()) onConnect_ = b->onClick.AddListener([this] { OnLogin(); });
     ShowConnectState();
     if (!WalletAccount::IsAddress(addressSendTo))

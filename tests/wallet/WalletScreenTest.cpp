@@ -88,7 +88,9 @@ protected:
     }
 
     // Real time for the scripted gateway's answer to come back through the worker.
-    void Settle() { game.RunUntil([] { return false; }, 0.3); }
+    void Settle() {
+        game.RunUntil([] { return false; }, 0.3);
+    }
 
     MemoryPrefs prefs;
     ScriptedBrowser browser;
@@ -248,8 +250,8 @@ TEST_F(WalletScreen, OnlyAConfirmedHashCreditsAndEveryOtherAnswerIsARefusal) {
     const std::string garbage = "<b>free coins</b> 0x" + std::string(64, 'c') + " {\\\"x\\\": 1}";
     const Case cases[] = {
         {Reply(txHash), "Payment confirmed; coins credited", false, true, true},
-        {Reply("insufficient funds for gas * price + value"), "insufficient funds for gas * price + value", true,
-         false, false},
+        {Reply("insufficient funds for gas * price + value"), "insufficient funds for gas * price + value",
+         true, false, false},
         {Reply("nonce too low"), "nonce too low", true, false, false},
         {Reply(""), "The payment was refused", true, false, false},
         {Reply(garbage), "<b>free coins</b> 0x" + std::string(64, 'c') + " {\"x\": 1}", true, false, false},
@@ -274,8 +276,9 @@ TEST_F(WalletScreen, OnlyAConfirmedHashCreditsAndEveryOtherAnswerIsARefusal) {
         wallet.OnSendTransaction();
         EXPECT_EQ(wallet.pKey->text(), "") << "the typed key leaves the field at once";
         ASSERT_TRUE(game.RunUntil([&] { return server.Requests().size() >= before + 4; }));
-        game.RunUntil([&] { return PaymentLedger::Watching() == 0 && server.Requests().size() >= before + 5; },
-                      c.explorer ? 5 : 0.3);
+        game.RunUntil(
+            [&] { return PaymentLedger::Watching() == 0 && server.Requests().size() >= before + 5; },
+            c.explorer ? 5 : 0.3);
         game.RunFrames(3);
         EXPECT_EQ(server.Requests()[before + 3].path, "/evm/broadcastTransaction");
         EXPECT_EQ(wallet.ResponceText->text, c.shown);
