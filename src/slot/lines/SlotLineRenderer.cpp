@@ -1,0 +1,48 @@
+#include "slot/lines/SlotLineRenderer.h"
+
+#include <cmath>
+
+#include "slot/lines/LineBehavior.h"
+#include "slot/lines/LinesController.h"
+#include "slot/reels/RayCaster.h"
+#include "tween/SimpleTween.h"
+
+namespace Tarvo {
+
+int SlotLineRenderer::GetNextAddSortingOrder() {
+    AddSortingOrder = AddSortingOrder >= 10 ? 0 : AddSortingOrder + 1;
+    return AddSortingOrder;
+}
+
+void SlotLineRenderer::Create(LinesController* controller, LineBehavior& line) {
+    linesController = controller;
+    lineBehavior = &line;
+    rayCasters = line.rayCasters;
+    path_.clear();
+    for (auto& r : rayCasters)
+        if (r) path_.push_back(r->transform().position());
+}
+
+bool SlotLineRenderer::LineSelected() const { return lineBehavior && lineBehavior->IsSelected(); }
+
+void SlotLineRenderer::StartFlashing(std::function<void(float)> setAlphaFactor) {
+    SimpleTween::Value(&gameObject(), 0, 6.2831855f, 1)
+        .SetCycled()
+        .SetOnUpdate([set = std::move(setAlphaFactor)](float v) { set((1 + std::cos(v)) * 0.5f); });
+}
+
+void SlotLineRenderer::StopFlashing() { SimpleTween::Cancel(&gameObject(), false); }
+
+Routine SlotLineRenderer::ShowBurn(std::function<void()> completeCallBack) {
+    co_await WaitFrame();
+    if (!burnCancel) {
+        SetLineVisible(true);
+        for (int f = 0; f < BurnFrames && LineSelected() && !burnCancel; ++f) co_await WaitEndOfFrame();
+        SetLineVisible(false);
+    }
+    if (completeCallBack) completeCallBack();
+}
+
+void SlotLineRenderer::OnDestroy() { SimpleTween::Cancel(&gameObject(), false); }
+
+}  // namespace Tarvo
