@@ -380,7 +380,11 @@ Routine SlotControls::Open() {
     Refresh();
 }
 
-std::string SlotControls::Coins(int v) const { return Format::Custom(v, coinsFormat); }
+std::string SlotControls::Coins(int v) const {
+    // the pattern's unused leading groups leave spaces that would push a centred label aside
+    std::string s = Format::Custom(v, coinsFormat);
+    return s.erase(0, std::min(s.find_first_not_of(' '), s.size()));
+}
 
 void SlotControls::RefreshInfo() {
     if (InfoText) InfoText->text = selectedLines_ > 0 ? "Click to SPIN to start!" : "Select any slot line!";
