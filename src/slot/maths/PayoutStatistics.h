@@ -69,6 +69,11 @@ public:
 
     // Every stop combination as a list (one triple per reel), for a caller that wants them held.
     static std::vector<std::vector<Triple>> CreatTripleCombos(const Machine& slot);
+    // One held combination into a window: reel i's top row gets the third id of trList[i], the next row
+    // the second, the third row the first. Rows past three stay empty: taller windows go by stops.
+    static void SetTriples(const WinEvaluator& eval, const std::vector<Triple>& trList,
+                           std::span<int> window);
+    static void CalcWin(const WinEvaluator& eval, const std::vector<Triple>& trList, WinCalc& out);
     // One combination (a stop per reel) through the statistics search.
     static void CalcWin(const WinEvaluator& eval, std::span<const int> stops, WinCalc& out);
     // The exact payout over all combinations, streamed through the stop counter; logs "lines count: ",
@@ -76,7 +81,9 @@ public:
     static CycleSums CalcWin(const WinEvaluator& eval);
     // `runs` spins drawn one stop per reel, free spins followed as the statistics do (no multipliers, line
     // free spins only); logs "totalBet: " and "calcs: …".
-    static SampleSums TestWin(const WinEvaluator& eval, IRandom& random, double linebet, int runs = 10000);
+    static constexpr double defaultLinebet = 0.004;  // the slot controller's default for the sampling run
+    static SampleSums TestWin(const WinEvaluator& eval, IRandom& random, double linebet = defaultLinebet,
+                              int runs = 10000);
 
     // Runs measProc and logs message + "- elapsed time: " + hh:mm:ss.hundredths; returns the seconds.
     static double Measure(std::string_view message, const std::function<void()>& measProc);

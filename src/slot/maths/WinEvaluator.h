@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -30,8 +31,8 @@ class WinEvaluator {
 public:
     static constexpr int NoSymbol = -1;
 
-    // `machine` must have its full pay table (MachineFile does that); a machine built in code calls
-    // CreateFullPaytable() first. Entries it cannot honour (ids out of range) match nothing.
+    // Uses the machine's full pay table (MachineFile builds it), building it when the machine has none.
+    // Entries it cannot honour (ids out of range) match nothing.
     explicit WinEvaluator(const Machine& machine);
 
     const Machine& machine() const { return machine_; }
@@ -80,6 +81,8 @@ private:
         return accept_.data() + (static_cast<std::size_t>(reel) * (symbols_ + 1) + (Normal(id) + 1)) * words_;
     }
     int FindWinOnLine(std::span<const int> window, int line) const;
+    // a short window reads as empty cells past its end
+    int Cells(std::span<const int> window) const { return std::min(cells_, static_cast<int>(window.size())); }
 };
 
 }  // namespace Tarvo
