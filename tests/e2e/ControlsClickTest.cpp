@@ -13,7 +13,8 @@ TEST(ControlsWindow, LinesPlusAndBetPlusRaiseTheTotalBetLabel) {
     XvfbGame x("controls");
     std::string error = x.Start();
     ASSERT_EQ(error, "");
-    ASSERT_TRUE(WaitFor([&] { return x.Log().find("controls: total bet label 1") != std::string::npos; }, 20s))
+    ASSERT_TRUE(
+        WaitFor([&] { return x.Log().find("controls: total bet label 1") != std::string::npos; }, 20s))
         << x.Log();
     // 48 pixels a world unit from the window's middle: "lines +" at (-8.3, -6.45), "bet +" at (-4.2, -6.45).
     ASSERT_TRUE(x.ClickUntil(242, 670, "controls: total bet label 2")) << x.Log();

@@ -12,13 +12,15 @@ TARVO_COMPONENT(ControlsCheck);
 
 void ControlsCheck::Fields(FieldList<ControlsCheck>& f) {
     f("reels", &ControlsCheck::reels)("linesController", &ControlsCheck::linesController)(
-        "pressText", &ControlsCheck::pressText)("showSelectedLines", &ControlsCheck::showSelectedLines)("controls", &ControlsCheck::controls);
+        "pressText", &ControlsCheck::pressText)("showSelectedLines", &ControlsCheck::showSelectedLines)(
+        "controls", &ControlsCheck::controls);
 }
 
 void ControlsCheck::SpinPress() {
     ++presses_;
     Log::Write("controls check: spin pressed");
-    if (pressText) pressText->text = "spin pressed " + std::to_string(presses_) + (presses_ == 1 ? " time" : " times");
+    if (pressText)
+        pressText->text = "spin pressed " + std::to_string(presses_) + (presses_ == 1 ? " time" : " times");
 }
 
 std::vector<RayCaster*> ControlsCheck::ReelProbes(int reel) const {

@@ -11,7 +11,11 @@ void HoldFeature::OnValidate() { maxHold = std::max(0, maxHold); }
 
 int HoldFeature::GetMultiplier() const {
     int n = HeldCount();
-    int m = n <= 0 ? 1 : n == 1 ? betMultiplier_1 : n == 2 ? betMultiplier_2 : n == 3 ? betMultiplier_3 : betMultiplier_4;
+    int m = n <= 0   ? 1
+            : n == 1 ? betMultiplier_1
+            : n == 2 ? betMultiplier_2
+            : n == 3 ? betMultiplier_3
+                     : betMultiplier_4;
     return std::max(1, m);
 }
 
@@ -21,7 +25,8 @@ void HoldFeature::Start() {
     clicks_.clear();
     for (int i = 0; i < Length(); ++i)
         if (SceneButton* b = holdButtons[i].get())
-            clicks_.push_back(b->clickEventAction.Subscribe([this, i](SceneButton&) { HoldButton_Click(i); }));
+            clicks_.push_back(
+                b->clickEventAction.Subscribe([this, i](SceneButton&) { HoldButton_Click(i); }));
     multiplier = GetMultiplier();
     for (auto& t : multiplierText)
         if (t) t->text = std::to_string(multiplier);
@@ -52,7 +57,8 @@ void HoldFeature::Refresh() {
     for (auto& t : multiplierText)
         if (t) t->text = std::to_string(multiplier);
     ChangeBetMultiplierEvent.Raise(multiplier);
-    for (int i = 0; i < Length(); ++i) holdReels[i] = std::find(pressed.begin(), pressed.end(), i) != pressed.end();
+    for (int i = 0; i < Length(); ++i)
+        holdReels[i] = std::find(pressed.begin(), pressed.end(), i) != pressed.end();
 }
 
 }  // namespace Tarvo

@@ -24,8 +24,9 @@ public:
     static void Fields(FieldList<HoldFeature>& f) {
         f("multiplierText", &HoldFeature::multiplierText)("holdButtons", &HoldFeature::holdButtons)(
             "maxHold", &HoldFeature::maxHold)("betMultiplier_1", &HoldFeature::betMultiplier_1)(
-            "betMultiplier_2", &HoldFeature::betMultiplier_2)("betMultiplier_3", &HoldFeature::betMultiplier_3)(
-            "betMultiplier_4", &HoldFeature::betMultiplier_4);
+            "betMultiplier_2", &HoldFeature::betMultiplier_2)(
+            "betMultiplier_3", &HoldFeature::betMultiplier_3)("betMultiplier_4",
+                                                              &HoldFeature::betMultiplier_4);
     }
 
     int Length() const { return static_cast<int>(holdButtons.size()); }

@@ -31,20 +31,24 @@ constexpr float WinShowSeconds = 5;
 
 void SlotControls::Fields(FieldList<SlotControls>& f) {
     using S = SlotControls;
-    f("miniStart", &S::miniStart)("maxiStart", &S::maxiStart)("megaStart", &S::megaStart)("saveData", &S::saveData)(
-        "maxLineBet", &S::maxLineBet)("defLineBet", &S::defLineBet)("autoPlayFreeSpins", &S::autoPlayFreeSpins)(
-        "defAutoSpins", &S::defAutoSpins)("maxAutoSpins", &S::maxAutoSpins)("coinsFormat", &S::coinsFormat)(
-        "megaJackPotWinPuPrefab", &S::megaJackPotWinPuPrefab)("miniJackPotWinPuPrefab", &S::miniJackPotWinPuPrefab)(
-        "maxiJackPotWinPuPrefab", &S::maxiJackPotWinPuPrefab)("megaJackPotWinPrefab", &S::megaJackPotWinPrefab)(
-        "maxiJackPotWinPrefab", &S::maxiJackPotWinPrefab)("miniJackPotWinPrefab", &S::miniJackPotWinPrefab)(
-        "jackPotController", &S::jackPotController)("LineBetSumText", &S::LineBetSumText)(
-        "TotalBetSumText", &S::TotalBetSumText)("LinesCountText", &S::LinesCountText)(
-        "FreeSpinText", &S::FreeSpinText)("FreeSpinCountText", &S::FreeSpinCountText)(
-        "AutoSpinsCountText", &S::AutoSpinsCountText)("InfoText", &S::InfoText)("WinAmountText", &S::WinAmountText)(
-        "MegaJackpotAmountText", &S::MegaJackpotAmountText)("MiniJackpotAmountText", &S::MiniJackpotAmountText)(
+    f("miniStart", &S::miniStart)("maxiStart", &S::maxiStart)("megaStart", &S::megaStart)(
+        "saveData", &S::saveData)("maxLineBet", &S::maxLineBet)("defLineBet", &S::defLineBet)(
+        "autoPlayFreeSpins", &S::autoPlayFreeSpins)("defAutoSpins", &S::defAutoSpins)(
+        "maxAutoSpins", &S::maxAutoSpins)("coinsFormat", &S::coinsFormat)("megaJackPotWinPuPrefab",
+                                                                          &S::megaJackPotWinPuPrefab)(
+        "miniJackPotWinPuPrefab", &S::miniJackPotWinPuPrefab)("maxiJackPotWinPuPrefab",
+                                                              &S::maxiJackPotWinPuPrefab)(
+        "megaJackPotWinPrefab", &S::megaJackPotWinPrefab)("maxiJackPotWinPrefab", &S::maxiJackPotWinPrefab)(
+        "miniJackPotWinPrefab", &S::miniJackPotWinPrefab)("jackPotController", &S::jackPotController)(
+        "LineBetSumText", &S::LineBetSumText)("TotalBetSumText", &S::TotalBetSumText)(
+        "LinesCountText", &S::LinesCountText)("FreeSpinText", &S::FreeSpinText)(
+        "FreeSpinCountText", &S::FreeSpinCountText)("AutoSpinsCountText", &S::AutoSpinsCountText)(
+        "InfoText", &S::InfoText)("WinAmountText", &S::WinAmountText)(
+        "MegaJackpotAmountText", &S::MegaJackpotAmountText)("MiniJackpotAmountText",
+                                                            &S::MiniJackpotAmountText)(
         "MaxiJackpotAmountText", &S::MaxiJackpotAmountText)("spinButton", &S::spinButton)(
-        "autoSpinButton", &S::autoSpinButton)("hold", &S::hold)("slot", &S::slot)(
-        "linesController", &S::linesController);
+        "autoSpinButton", &S::autoSpinButton)("hold", &S::hold)("slot", &S::slot)("linesController",
+                                                                                  &S::linesController);
 }
 
 void SlotControls::Methods(MethodList<SlotControls>& m) {
@@ -54,7 +58,8 @@ void SlotControls::Methods(MethodList<SlotControls>& m) {
         "AutoSpinPlus_Click", &S::AutoSpinPlus_Click)("AutoSpinMinus_Click", &S::AutoSpinMinus_Click)(
         "MaxBet_Click", &S::MaxBet_Click)("SetMaxLineBet", &S::SetMaxLineBet)("Spin_Click", &S::Spin_Click)(
         "AutoSpin_Click", &S::AutoSpin_Click)("IncAutoSpinsCounter", &S::IncAutoSpinsCounter)(
-        "SetDefaultData", &S::SetDefaultData)("JPWinCancel", &S::JPWinCancel)("AddFreeSpins", &S::AddFreeSpins);
+        "SetDefaultData", &S::SetDefaultData)("JPWinCancel", &S::JPWinCancel)("AddFreeSpins",
+                                                                              &S::AddFreeSpins);
 }
 
 void SlotControls::OnValidate() {
@@ -69,7 +74,9 @@ void SlotControls::OnValidate() {
 
 int SlotControls::SatAdd(int a, int b) { return ClampToInt(static_cast<std::int64_t>(a) + b); }
 
-int SlotControls::ClampToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+int SlotControls::ClampToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX));
+}
 
 // ---- derived values
 
@@ -101,10 +108,14 @@ std::string SlotControls::Prefix() const { return SceneManager::GetActiveScene()
 
 int SlotControls::GetJackPotCoins(JackPotType jackPotType) const {
     switch (jackPotType) {
-        case JackPotType::Mini: return mini_;
-        case JackPotType::Maxi: return maxi_;
-        case JackPotType::Mega: return mega_;
-        default: return 0;
+        case JackPotType::Mini:
+            return mini_;
+        case JackPotType::Maxi:
+            return maxi_;
+        case JackPotType::Mega:
+            return mega_;
+        default:
+            return 0;
     }
 }
 
@@ -160,16 +171,29 @@ void SlotControls::SetJackPot(int& amount, int start, int count, const char* suf
     changed.Raise(amount);
 }
 
-void SlotControls::SetMiniJackPotCount(int count) { SetJackPot(mini_, miniStart, count, MiniKey, ChangeMiniJackPotEvent); }
-void SlotControls::SetMaxiJackPotCount(int count) { SetJackPot(maxi_, maxiStart, count, MaxiKey, ChangeMaxiJackPotEvent); }
-void SlotControls::SetMegaJackPotCount(int count) { SetJackPot(mega_, megaStart, count, MegaKey, ChangeMegaJackPotEvent); }
+void SlotControls::SetMiniJackPotCount(int count) {
+    SetJackPot(mini_, miniStart, count, MiniKey, ChangeMiniJackPotEvent);
+}
+void SlotControls::SetMaxiJackPotCount(int count) {
+    SetJackPot(maxi_, maxiStart, count, MaxiKey, ChangeMaxiJackPotEvent);
+}
+void SlotControls::SetMegaJackPotCount(int count) {
+    SetJackPot(mega_, megaStart, count, MegaKey, ChangeMegaJackPotEvent);
+}
 
 void SlotControls::SetJackPotCount(int count, JackPotType jackPotType) {
     switch (jackPotType) {
-        case JackPotType::Mini: SetMiniJackPotCount(count); break;
-        case JackPotType::Maxi: SetMaxiJackPotCount(count); break;
-        case JackPotType::Mega: SetMegaJackPotCount(count); break;
-        default: break;
+        case JackPotType::Mini:
+            SetMiniJackPotCount(count);
+            break;
+        case JackPotType::Maxi:
+            SetMaxiJackPotCount(count);
+            break;
+        case JackPotType::Mega:
+            SetMegaJackPotCount(count);
+            break;
+        default:
+            break;
     }
 }
 
@@ -179,7 +203,9 @@ void SlotControls::StoreInt(const char* suffix, int value) const {
 
 // ---- shortcuts
 
-void SlotControls::AddSelectedLinesCount(int count, bool burn) { SetSelectedLinesCount(SatAdd(selectedLines_, count), burn); }
+void SlotControls::AddSelectedLinesCount(int count, bool burn) {
+    SetSelectedLinesCount(SatAdd(selectedLines_, count), burn);
+}
 void SlotControls::AddLineBet(int count) { SetLineBet(SatAdd(lineBet_, count)); }
 void SlotControls::AddAutoSpins(int count) { SetAutoSpinsCount(SatAdd(autoSpinCount_, count)); }
 void SlotControls::AddFreeSpins(int count) { SetFreeSpinsCount(SatAdd(freeSpins_, count)); }
@@ -290,7 +316,8 @@ void SlotControls::JPWinShow(int jackPotCoins, JackPotType jackPotType) {
             celebration = &miniJackPotWinPrefab, popup = &miniJackPotWinPuPrefab;
             go = &miniJackPotWinGO, pu = &miniJackPotWinPu;
             break;
-        default: return;
+        default:
+            return;
     }
     if (celebration->valid() && jackPotController) *go = celebration->Instantiate(jackPotController.get());
     if (popup->valid())

@@ -13,7 +13,8 @@ void SpinButtonBehavior::Fields(FieldList<SpinButtonBehavior>& f) {
 
 void SpinButtonBehavior::Awake() {
     if (auto* target = GetComponent<TouchPadMessageTarget>()) {
-        touches_.push_back(target->PointerDownEvent.Subscribe([this](TouchPadEventArgs&) { OnPointerDown(); }));
+        touches_.push_back(
+            target->PointerDownEvent.Subscribe([this](TouchPadEventArgs&) { OnPointerDown(); }));
         touches_.push_back(target->PointerUpEvent.Subscribe([this](TouchPadEventArgs&) { OnPointerUp(); }));
         touches_.push_back(target->DragExitEvent.Subscribe([this](TouchPadEventArgs&) { OnPointerExit(); }));
     }

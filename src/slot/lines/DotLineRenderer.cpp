@@ -16,7 +16,8 @@ void DotLineRenderer::Create(LinesController* controller, LineBehavior& line) {
     rend_.clear();
     colors.clear();
     for (Vector3 p : GalleryDotLine::DotPositions(path_, std::max(dotDistance, 0.01f))) {
-        SpriteRenderer* sr = Creator::CreateSprite(&transform(), dotSprite, material, p, sortingLayerID, order);
+        SpriteRenderer* sr =
+            Creator::CreateSprite(&transform(), dotSprite, material, p, sortingLayerID, order);
         if (!sr) continue;
         sr->color = line.lineInfoColor;
         rend_.emplace_back(sr);

@@ -78,7 +78,8 @@ void GradientLineRenderer::Create(LinesController* controller, LineBehavior& lin
         }
         add(sr);
     }
-    for (Vector3 p : path_) add(Creator::CreateSprite(&transform(), disc, material, p, sortingLayerID, order + 1));
+    for (Vector3 p : path_)
+        add(Creator::CreateSprite(&transform(), disc, material, p, sortingLayerID, order + 1));
     SetLineVisible(false);
 }
 

@@ -27,8 +27,9 @@ public:
 
     static void Fields(FieldList<GradientLineRenderer>& f) {
         using G = GradientLineRenderer;
-        f("gradient", &G::gradient)("material", &G::material)("width", &G::width)("useBehColor", &G::useBehColor)(
-            "sortingOrder", &G::sortingOrder)("sortingLayerID", &G::sortingLayerID);
+        f("gradient", &G::gradient)("material", &G::material)("width", &G::width)(
+            "useBehColor", &G::useBehColor)("sortingOrder", &G::sortingOrder)("sortingLayerID",
+                                                                              &G::sortingLayerID);
     }
 
     struct Baked {

@@ -15,8 +15,8 @@ void LineBehavior::Fields(FieldList<LineBehavior>& f) {
         "lineInfoColor", &LineBehavior::lineInfoColor)("lineInfoBGColor", &LineBehavior::lineInfoBGColor);
 }
 
-void LineBehavior::InitStart(SpinMachine* slot, LinesController* linesController, const Template& lineRendererPrefab,
-                             bool) {
+void LineBehavior::InitStart(SpinMachine* slot, LinesController* linesController,
+                             const Template& lineRendererPrefab, bool) {
     slot_ = slot;
     linesController_ = linesController;
     if (lineRendererPrefab.valid())
@@ -80,7 +80,8 @@ void LineBehavior::LineFlashing(bool flashing) {
     if (sLR) sLR->LineFlashing(flashing);
     LinesController* lc = linesController_.get();
     Vector3 at;
-    if (flashing && win && lc && lc->winTextPrefab.valid() && lc->showWinText && win->Pay() > 0 && MiddlePoint(at)) {
+    if (flashing && win && lc && lc->winTextPrefab.valid() && lc->showWinText && win->Pay() > 0 &&
+        MiddlePoint(at)) {
         if (!winText)
             if (GameObject* go = lc->winTextPrefab.Instantiate(&transform())) {
                 go->transform().SetPosition(at);

@@ -15,8 +15,9 @@ public:
 
     static void Fields(FieldList<LineButtonBehavior>& f) {
         f.Inherit<TouchPadMessageTarget>()("normalSprite", &LineButtonBehavior::normalSprite)(
-            "pressedSprite", &LineButtonBehavior::pressedSprite)("spriteRenderer", &LineButtonBehavior::spriteRenderer)(
-            "interactable", &LineButtonBehavior::interactable);
+            "pressedSprite", &LineButtonBehavior::pressedSprite)(
+            "spriteRenderer", &LineButtonBehavior::spriteRenderer)("interactable",
+                                                                   &LineButtonBehavior::interactable);
     }
     void Awake() override {
         if (!spriteRenderer) spriteRenderer = GetComponent<SpriteRenderer>();

@@ -52,7 +52,8 @@ LineBehavior& LinesController::CreateLine(const std::vector<RayCaster*>& raycast
 
 void LinesController::Start() {
     if (SlotControls* c = controls.get())
-        onLines_ = c->ChangeSelectedLinesEvent.Subscribe([this](int n, bool burn) { ChangeSelectedLinesHandler(n, burn); });
+        onLines_ = c->ChangeSelectedLinesEvent.Subscribe(
+            [this](int n, bool burn) { ChangeSelectedLinesHandler(n, burn); });
     if (createAllPossibleLines && slot) {
         for (LineBehavior* l : GetComponentsInChildren<LineBehavior>(true)) Destroy(l->gameObject());
         int reels = slot->ReelsCount();
@@ -84,9 +85,9 @@ void LinesController::CollectLines() {
     lines_.clear();
     for (LineBehavior* l : GetComponentsInChildren<LineBehavior>(true))
         if (!l->gameObject().DestroyRequested()) lines_.emplace_back(l);
-    std::stable_sort(lines_.begin(), lines_.end(), [](const Ref<LineBehavior>& a, const Ref<LineBehavior>& b) {
-        return a->number < b->number;
-    });
+    std::stable_sort(
+        lines_.begin(), lines_.end(),
+        [](const Ref<LineBehavior>& a, const Ref<LineBehavior>& b) { return a->number < b->number; });
 }
 
 void LinesController::SelectFirstLine(bool burn) {
@@ -108,7 +109,8 @@ void LinesController::LineButton_Click(LineBehavior& line) {
 }
 
 void LinesController::SetControlActivity(bool activity) {
-    for (LineButtonBehavior* b : GetComponentsInChildren<LineButtonBehavior>(true)) b->interactable = activity;
+    for (LineButtonBehavior* b : GetComponentsInChildren<LineButtonBehavior>(true))
+        b->interactable = activity;
 }
 
 void LinesController::ChangeSelectedLinesHandler(int newCount, bool burn) {

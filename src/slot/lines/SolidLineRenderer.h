@@ -18,8 +18,8 @@ public:
     static void Fields(FieldList<SolidLineRenderer>& f) {
         using S = SolidLineRenderer;
         f("width", &S::width)("material", &S::material)("useBehColor", &S::useBehColor)(
-            "sortingOrder", &S::sortingOrder)("sortingLayerID", &S::sortingLayerID)(
-            "addLineRenderer", &S::addLineRenderer);
+            "sortingOrder", &S::sortingOrder)("sortingLayerID", &S::sortingLayerID)("addLineRenderer",
+                                                                                    &S::addLineRenderer);
     }
 
     void Create(LinesController* controller, LineBehavior& line) override;

@@ -36,7 +36,9 @@ protected:
         std::filesystem::create_directories(std::string(TARVO_BUILD_DIR) + "/screenshots");
         ASSERT_TRUE(backend->SaveScreenshot(std::string(TARVO_BUILD_DIR) + "/screenshots/" + name + ".png"));
     }
-    std::string Label(const std::string& path) { return game.world().Find(path)->GetComponent<TextMesh>()->text; }
+    std::string Label(const std::string& path) {
+        return game.world().Find(path)->GetComponent<TextMesh>()->text;
+    }
     int Drawn() {
         int n = 0;
         for (auto& l : lines->Lines()) n += l->IsSelected();

@@ -39,8 +39,15 @@ TEST(SlotControls, ClampsAndAnnouncesOnlyChanges) {
         {"bet INT_MIN", [](SlotControls& s) { s.AddLineBet(INT_MIN); }, 1, 1, {"bet 1", "total 1"}},
         {"lines - at 1", [](SlotControls& s) { s.LinesMinus_Click(); }, 1, 1, {}},
         {"lines +", [](SlotControls& s) { s.LinesPlus_Click(); }, 1, 2, {"lines 2 burn", "total 2"}},
-        {"lines 0 gives 1", [](SlotControls& s) { s.SetSelectedLinesCount(0, false); }, 1, 1, {"lines 1", "total 1"}},
-        {"lines 25 gives 20", [](SlotControls& s) { s.SetSelectedLinesCount(25, true); }, 1, 20,
+        {"lines 0 gives 1",
+         [](SlotControls& s) { s.SetSelectedLinesCount(0, false); },
+         1,
+         1,
+         {"lines 1", "total 1"}},
+        {"lines 25 gives 20",
+         [](SlotControls& s) { s.SetSelectedLinesCount(25, true); },
+         1,
+         20,
          {"lines 20 burn", "total 20"}},
         {"lines + at 20", [](SlotControls& s) { s.LinesPlus_Click(); }, 1, 20, {}},
         {"max bet", [](SlotControls& s) { s.MaxBet_Click(); }, 20, 20, {"bet 20", "total 400"}},
@@ -79,7 +86,8 @@ TEST(SlotControls, HoldMultipliesTheTotalBet) {
     c.SetLineBet(5);
     c.SetSelectedLinesCount(10, false);
     std::vector<int> totals;
-    auto s = f.hold->ChangeBetMultiplierEvent.Subscribe([&](int) { totals.push_back(static_cast<int>(c.TotalBet())); });
+    auto s = f.hold->ChangeBetMultiplierEvent.Subscribe(
+        [&](int) { totals.push_back(static_cast<int>(c.TotalBet())); });
     EXPECT_EQ(c.TotalBet(), 50);
     f.ClickHold(0);
     EXPECT_EQ(c.TotalBet(), 100);
@@ -186,7 +194,8 @@ TEST(SpinButton, HoldToAuto) {
     spin.slotControls = &c;
     f.game.world().EndBatch();
     auto sub1 = spin.ClickEvent.Subscribe([&] { c.Spin_Click(); });
-    auto sub2 = spin.TrySetAutoEvent.Subscribe([&](bool on) { on ? c.AutoSpin_Click() : c.ResetAutoSpinsMode(); });
+    auto sub2 =
+        spin.TrySetAutoEvent.Subscribe([&](bool on) { on ? c.AutoSpin_Click() : c.ResetAutoSpinsMode(); });
     f.game.RunFrames(1);
 
     spin.OnPointerDown();
