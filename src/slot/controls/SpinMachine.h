@@ -16,6 +16,8 @@ public:
     virtual int ReelsCount() const = 0;
     // Reel `reel`'s probes, top row first.
     virtual std::vector<RayCaster*> ReelProbes(int reel) const = 0;
+    // The stars put on a winning line's symbols; none by default.
+    virtual const GameObject* ParticlesStars() const { return nullptr; }
 };
 
 }  // namespace Tarvo

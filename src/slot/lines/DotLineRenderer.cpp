@@ -37,19 +37,7 @@ void DotLineRenderer::SetLineVisible(bool visible) {
 }
 
 void DotLineRenderer::LineFlashing(bool flashing) {
-    StopFlashing();
-    auto fade = [this](float k) {
-        for (size_t i = 0; i < rend_.size() && i < colors.size(); ++i)
-            if (rend_[i]) {
-                Color c = colors[i];
-                c.a *= k;
-                rend_[i]->color = c;
-            }
-    };
-    fade(1);
-    if (!flashing) return;
-    SetLineVisible(true);
-    StartFlashing(fade);
+    Flash(flashing, [this](float k) { FadeSprites(rend_, k); });
 }
 
 void DotLineRenderer::LineBurn(bool burn, float, std::function<void()> completeCallBack) {

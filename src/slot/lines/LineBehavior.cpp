@@ -5,6 +5,9 @@
 #include "slot/lines/LinesController.h"
 #include "slot/lines/SlotLineRenderer.h"
 #include "slot/reels/RayCaster.h"
+#include "slot/reels/SlotSymbol.h"
+#include "tween/ParallelTween.h"
+#include "tween/SimpleTween.h"
 
 namespace Tarvo {
 
@@ -95,6 +98,48 @@ void LineBehavior::LineFlashing(bool flashing) {
     } else if (TextMesh* t = winText.get()) {
         t->gameObject().SetActive(false);
     }
+}
+
+void LineBehavior::ShowWinSymbolsParticles(bool activate) {
+    if (!win) return;
+    const GameObject* stars = slot_ ? slot_->ParticlesStars() : nullptr;
+    for (auto& sym : win->Symbols())
+        if (sym) sym->ShowParticles(activate, stars);
+}
+
+void LineBehavior::LineWinPlay(const std::string& tag, float playTime,
+                               std::function<void(std::shared_ptr<const WinData>)> comleteCallBack) {
+    winTweenComplete_ = false;
+    if (!win || win->Symbols().empty()) {
+        if (comleteCallBack) comleteCallBack(nullptr);
+        return;
+    }
+    ParallelTween group;
+    Ref<LineBehavior> self = this;
+    for (auto& s : win->Symbols()) {
+        Ref<SlotSymbol> sym = s;
+        group.Add([self, sym, tag, playTime](std::function<void()> done) {
+            if (sym) sym->ShowWinPrefab(tag);
+            if (!self) return done();
+            SimpleTween::Value(&self->gameObject(), 0, 1, playTime).AddCompleteCallBack(std::move(done));
+        });
+    }
+    std::shared_ptr<const WinData> shown = win;
+    group.Start([self, shown, cb = std::move(comleteCallBack)] {
+        if (!self) return;
+        self->winTweenComplete_ = true;
+        self->LineWinCancel();
+        if (cb) cb(shown);
+    });
+}
+
+void LineBehavior::LineWinCancel() {
+    if (!win) return;
+    for (auto& sym : win->Symbols())
+        if (sym) {
+            sym->ShowSymbol();
+            sym->DestroyWinObject();
+        }
 }
 
 }  // namespace Tarvo

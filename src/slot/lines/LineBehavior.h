@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Core.h"
@@ -45,6 +46,13 @@ public:
     void LineFlashing(bool flashing);
     void SetLineVisible(bool visible);
     void ResetLineWinning() { win.reset(); }
+    void ShowWinSymbolsParticles(bool activate);
+    // Every win symbol shows its win object for `tag` for `playTime` seconds, all at once; then the symbols
+    // come back and comleteCallBack gets the win (nothing without one, at once).
+    void LineWinPlay(const std::string& tag, float playTime,
+                     std::function<void(std::shared_ptr<const WinData>)> comleteCallBack);
+    void LineWinCancel();
+    bool IsWinTweenComplete() const { return winTweenComplete_; }
 
     // Where the win label goes: the middle of the non-empty probes (none without any).
     bool MiddlePoint(Vector3& out) const;
@@ -58,6 +66,7 @@ private:
     Ref<LineButtonBehavior> lineButton_;
     Ref<TextMesh> winText;
     bool selected_ = false;
+    bool winTweenComplete_ = true;
     Subscription buttonDown_, buttonRefresh_;
 };
 

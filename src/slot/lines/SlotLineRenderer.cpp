@@ -43,6 +43,29 @@ Routine SlotLineRenderer::ShowBurn(std::function<void()> completeCallBack) {
     if (completeCallBack) completeCallBack();
 }
 
+void SlotLineRenderer::BurnShowing(bool burn, std::function<void()> completeCallBack) {
+    burnCancel = !burn;
+    SetLineVisible(false);
+    if (burn) StartRoutine(ShowBurn(std::move(completeCallBack)));
+}
+
+void SlotLineRenderer::FadeSprites(const std::vector<Ref<SpriteRenderer>>& parts, float k) const {
+    for (size_t i = 0; i < parts.size() && i < colors.size(); ++i)
+        if (parts[i]) {
+            Color c = colors[i];
+            c.a *= k;
+            parts[i]->color = c;
+        }
+}
+
+void SlotLineRenderer::Flash(bool flashing, std::function<void(float)> fade) {
+    StopFlashing();
+    fade(1);
+    if (!flashing) return;
+    SetLineVisible(true);
+    StartFlashing(std::move(fade));
+}
+
 void SlotLineRenderer::OnDestroy() { SimpleTween::Cancel(&gameObject(), false); }
 
 }  // namespace Tarvo

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/engine/Core.h"
+#include "platform/render/SpriteRenderer.h"
 
 namespace Tarvo {
 
@@ -44,8 +45,15 @@ protected:
     void StartFlashing(std::function<void(float)> setAlphaFactor);
     void StopFlashing();
     // Solid and gradient burn: visible for up to BurnFrames while the line stays selected.
-    Routine ShowBurn(std::function<void()> completeCallBack);
+    void BurnShowing(bool burn, std::function<void()> completeCallBack);
+    // Sprite parts at their own colours with alpha times k.
+    void FadeSprites(const std::vector<Ref<SpriteRenderer>>& parts, float k) const;
+    // Stops a flash, then starts one over the given fade when asked.
+    void Flash(bool flashing, std::function<void(float)> fade);
     bool LineSelected() const;
+
+private:
+    Routine ShowBurn(std::function<void()> completeCallBack);
 };
 
 }  // namespace Tarvo

@@ -45,8 +45,7 @@ void SolidLineRenderer::SetLineVisible(bool visible) {
 }
 
 void SolidLineRenderer::LineFlashing(bool flashing) {
-    StopFlashing();
-    auto restore = [this](float k) {
+    Flash(flashing, [this](float k) {
         LineRenderer* parts[] = {rend_.get(), halo_.get()};
         for (size_t i = 0; i < 2 && i < colors.size(); ++i)
             if (parts[i]) {
@@ -54,17 +53,11 @@ void SolidLineRenderer::LineFlashing(bool flashing) {
                 c.a *= k;
                 parts[i]->SetColors(c, c);
             }
-    };
-    restore(1);
-    if (!flashing) return;
-    SetLineVisible(true);
-    StartFlashing(restore);
+    });
 }
 
 void SolidLineRenderer::LineBurn(bool burn, float, std::function<void()> completeCallBack) {
-    burnCancel = !burn;
-    SetLineVisible(false);
-    if (burn) StartRoutine(ShowBurn(std::move(completeCallBack)));
+    BurnShowing(burn, std::move(completeCallBack));
 }
 
 }  // namespace Tarvo

@@ -67,6 +67,10 @@ struct ControlsFixture {
             }
             controls->hold = hold;
         }
+        for (auto* label :
+             {&controls->WinAmountText, &controls->InfoText, &controls->TotalBetSumText,
+              &controls->MegaJackpotAmountText, &controls->FreeSpinText, &controls->FreeSpinCountText})
+            *label = &GameObject::Create("Label", &panel.transform()).AddComponent<TextMesh>();
         game.world().EndBatch();
         game.RunFrames(2);
     }

@@ -175,6 +175,70 @@ TEST(SlotControls, JackpotsKeepTheirStartAndPersistUnderTheScene) {
     SetPrefs(nullptr);
 }
 
+TEST(SlotControls, LabelsFollowTheState) {
+    ControlsFixture f;
+    f.Build(20);
+    SlotControls& c = *f.controls;
+    EXPECT_EQ(c.InfoText->text, "Click to SPIN to start!");
+    EXPECT_EQ(c.MegaJackpotAmountText->text, "1 000");
+    EXPECT_EQ(c.WinAmountText->text, "0");
+    EXPECT_EQ(c.FreeSpinText->text, "");
+    c.AddFreeSpins(3);
+    EXPECT_EQ(c.FreeSpinText->text, "Free");
+    EXPECT_EQ(c.FreeSpinCountText->text, "3");
+    EXPECT_TRUE(c.ApllyFreeSpin());
+    EXPECT_EQ(c.FreeSpinCountText->text, "2");
+    c.SetSelectedLinesCount(3, false);
+    c.SetLineBet(7);
+    EXPECT_EQ(c.TotalBetSumText->text, "21");
+    f.ClickHold(1);  // the multiplier refreshes the total
+    EXPECT_EQ(c.TotalBetSumText->text, "42");
+    c.maxLineBet = INT_MAX;
+    c.SetLineBet(INT_MAX);
+    EXPECT_EQ(c.TotalBetSumText->text, std::to_string(INT_MAX));  // saturated, never negative
+}
+
+// A win counts up at 100 coins a second, in 0.5 to 2 seconds; the reset to 0 shows at once.
+TEST(SlotControls, WinCountsUp) {
+    struct Case {
+        int win;
+        float notYet, done;
+        const char* shown;
+    } cases[] = {{1000, 1.8f, 2.2f, "1 000"}, {30, 0.35f, 0.6f, "30"}};
+    for (auto k : cases) {
+        ControlsFixture f;
+        f.Build(5);
+        f.player->SetWinCoinsCount(k.win);
+        f.game.RunFor(k.notYet);
+        EXPECT_NE(f.controls->WinAmountText->text, k.shown) << k.win;
+        f.game.RunFor(k.done - k.notYet);
+        EXPECT_EQ(f.controls->WinAmountText->text, k.shown) << k.win;
+        EXPECT_EQ(f.controls->InfoText->text, k.shown) << k.win;
+        f.player->SetWinCoinsCount(0);
+        f.game.RunFrames(1);
+        EXPECT_EQ(f.controls->WinAmountText->text, "0") << k.win;
+    }
+}
+
+// The celebration goes under the jackpot display; a cancel takes one away, mega first.
+TEST(SlotControls, JackpotCelebrations) {
+    ControlsFixture f;
+    f.Build(5);
+    SlotControls& c = *f.controls;
+    GameObject& display = f.game.CreateObject("Jackpot display");
+    c.jackPotController = &display.transform();
+    c.megaJackPotWinPrefab = Template::FromJson("MegaWin", {{"name", "MegaWin"}});
+    c.miniJackPotWinPrefab = Template::FromJson("MiniWin", {{"name", "MiniWin"}});
+    c.JPWinShow(1000, JackPotType::Mini);
+    c.JPWinShow(5000, JackPotType::Mega);
+    c.JPWinShow(5, JackPotType::Maxi);  // no template: nothing
+    ASSERT_EQ(display.children().size(), 2u);
+    c.JPWinCancel();
+    f.game.RunFrames(1);
+    ASSERT_EQ(display.children().size(), 1u);
+    EXPECT_EQ(display.children()[0]->name, "MiniWin");
+}
+
 TEST(SlotControls, MoneyName) {
     EXPECT_EQ(SlotControls::GetMoneyName(0), "coin");
     EXPECT_EQ(SlotControls::GetMoneyName(1), "coin");

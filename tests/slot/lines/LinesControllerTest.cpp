@@ -7,8 +7,10 @@
 #include "../controls/ControlsFixture.h"
 #include "effects/Creator.h"
 #include "gallery/GalleryDotLine.h"
+#include "slot/lines/DotLineRenderer.h"
 #include "slot/lines/GradientLineRenderer.h"
 #include "slot/lines/LineButtonBehavior.h"
+#include "slot/lines/SolidLineRenderer.h"
 
 namespace Tarvo {
 namespace {
@@ -75,6 +77,77 @@ TEST(LinesController, TouchingALineSelectsUpToIt) {
     c.SetSelectedLinesCount(10, false);
     c.SetSelectedLinesCount(4, false);
     for (int i = 0; i < 10; ++i) EXPECT_EQ(lc.Lines()[i]->IsSelected(), i < 4) << i;
+}
+
+// A winning line shows its pay over the middle probe while it flashes; a win of free spins only shows none.
+TEST(LineBehavior, WinLabelWhileFlashing) {
+    ControlsFixture f;
+    f.Build(0, 3, 0);
+    GameObject& go = f.game.CreateObject("Labelled lines");
+    f.game.world().BeginBatch();
+    auto& lc = go.AddComponent<LinesController>();
+    lc.showWinText = true;
+    lc.winTextPrefab =
+        Template::FromJson("WinText", {{"name", "WinText"}, {"components", {{{"type", "TextMesh"}}}}});
+    auto& paid =
+        lc.CreateLine({f.machine->probes[0][1], f.machine->probes[1][0], f.machine->probes[2][1]}, 1);
+    auto& spins = lc.CreateLine({f.machine->probes[0][0], nullptr, f.machine->probes[2][0]}, 2);
+    f.game.world().EndBatch();
+    f.game.RunFrames(1);
+    paid.win = std::make_shared<WinData>(std::vector<Ref<SlotSymbol>>{}, 0, 40, 1, 1, SceneEvent{});
+    spins.win = std::make_shared<WinData>(std::vector<Ref<SlotSymbol>>{}, 5, 0, 1, 1, SceneEvent{});
+    paid.LineFlashing(true);
+    spins.LineFlashing(true);
+    ASSERT_NE(paid.WinText(), nullptr);
+    EXPECT_EQ(paid.WinText()->text, "40");
+    EXPECT_TRUE(paid.WinText()->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(paid.WinText()->transform().position().x, 2.0f);  // reel 1's probe
+    EXPECT_FLOAT_EQ(paid.WinText()->transform().position().y, 0.0f);
+    EXPECT_EQ(spins.WinText(), nullptr);
+    paid.LineFlashing(false);
+    EXPECT_FALSE(paid.WinText()->gameObject().activeSelf());
+    bool done = false;
+    paid.LineWinPlay("win", 0.5f, [&](std::shared_ptr<const WinData> w) { done = w == nullptr; });
+    EXPECT_TRUE(done);  // no symbols: at once
+}
+
+// Each variant is hidden after it is made, shows while a selection burns in, and hides again after.
+TEST(LineRenderers, BurnShowsTheLineBriefly) {
+    const char* variants[] = {"SolidLineRenderer", "DotLineRenderer", "GradientLineRenderer"};
+    for (const char* type : variants) {
+        ControlsFixture f;
+        f.Build(0, 3, 0);
+        GameObject& go = f.game.CreateObject("Lines");
+        f.game.world().BeginBatch();
+        auto& lc = go.AddComponent<LinesController>();
+        Json fields = std::string(type) == "DotLineRenderer"
+                          ? Json{{"dotSprite", "dot"}, {"dotDistance", 0.5}}
+                          : Json::object();
+        lc.slotLineRendererPrefab = Template::FromJson(
+            type, {{"name", type}, {"components", {{{"type", type}, {"fields", fields}}}}});
+        auto& line =
+            lc.CreateLine({f.machine->probes[0][0], f.machine->probes[1][1], f.machine->probes[2][2]}, 1);
+        f.game.world().EndBatch();
+        f.game.RunFrames(1);
+        SlotLineRenderer* r = line.Renderer();
+        ASSERT_NE(r, nullptr) << type;
+        ASSERT_EQ(r->Path().size(), 3u) << type;
+        auto visible = [&] {
+            int on = 0;
+            for (Renderer* part : r->gameObject().GetComponentsInChildren<Renderer>(true))
+                on += part->enabled();
+            return on;
+        };
+        EXPECT_EQ(visible(), 0) << type;
+        line.Select(true, 0);
+        f.game.RunFrames(2);
+        EXPECT_GT(visible(), 0) << type;
+        f.game.RunFrames(40);
+        EXPECT_EQ(visible(), 0) << type;
+        line.LineFlashing(true);
+        EXPECT_GT(visible(), 0) << type;
+        line.LineFlashing(false);
+    }
 }
 
 TEST(LineRenderers, SortingOrderCyclesEveryElevenLines) {
