@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "slot/lines/LineBehavior.h"
+#include "slot/lines/LineCreator.h"
 #include "slot/lines/LinesController.h"
 #include "slot/reels/RayCaster.h"
 #include "tween/SimpleTween.h"
@@ -19,8 +20,15 @@ void SlotLineRenderer::Create(LinesController* controller, LineBehavior& line) {
     lineBehavior = &line;
     rayCasters = line.rayCasters;
     path_.clear();
-    for (auto& r : rayCasters)
-        if (r) path_.push_back(r->transform().position());
+    lineCreator = GetComponent<LineCreator>();
+    if (LineCreator* lc = lineCreator.get()) {
+        // the renderer is made before its path's first frame: lay the path now
+        if (lc->enabled() && !lc->curveCreated) lc->SetInitial();
+        if (lc->enabled() && lc->HandlesCount() >= 2) path_ = lc->WorldHandles();
+    }
+    if (path_.empty())
+        for (auto& r : rayCasters)
+            if (r) path_.push_back(r->transform().position());
 }
 
 bool SlotLineRenderer::LineSelected() const { return lineBehavior && lineBehavior->IsSelected(); }

@@ -9,6 +9,7 @@ namespace Tarvo {
 
 class LinesController;
 class LineBehavior;
+class LineCreator;
 class RayCaster;
 
 // How a pay line draws itself. A line is hidden normally, burns in briefly when selected and flashes
@@ -20,6 +21,7 @@ public:
     Ref<LinesController> linesController;
     Ref<LineBehavior> lineBehavior;
     std::vector<Ref<RayCaster>> rayCasters;
+    Ref<LineCreator> lineCreator;
 
     virtual void Create(LinesController* controller, LineBehavior& line);
     virtual void LineFlashing(bool) {}
@@ -30,7 +32,8 @@ public:
     static int GetNextAddSortingOrder();
     static void ResetAddSortingOrder() { AddSortingOrder = 0; }
 
-    // The world points the line runs through: its non-empty probes in reel order.
+    // The world points the line runs through: the path component's when it has one, else the non-empty
+    // probes in reel order.
     const std::vector<Vector3>& Path() const { return path_; }
 
     void OnDestroy() override;

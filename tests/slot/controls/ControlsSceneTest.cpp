@@ -10,6 +10,7 @@
 #include "platform/render/SdlBackend.h"
 #include "slot/controls/SlotControls.h"
 #include "slot/lines/LineBehavior.h"
+#include "slot/lines/LineButtonBehavior.h"
 #include "slot/lines/LinesController.h"
 
 namespace Tarvo {
@@ -75,6 +76,17 @@ TEST_F(ControlsShot, LinesAndHolds) {
     EXPECT_EQ(Label("Panel/Hold multiplier"), "4");
     EXPECT_EQ(Label("Panel/Total bet"), "40");
     Shoot("controls_two_held");
+
+    // a touch on line 7's tab plays lines 1..7; its tab and the ones before it light up
+    TouchPadEventArgs touch;
+    auto* tab = game.world().Find("Lines/Line 7/Tab")->GetComponent<LineButtonBehavior>();
+    tab->PointerDown(touch);
+    EXPECT_EQ(Label("Panel/Lines count"), "7");
+    EXPECT_EQ(tab->spriteRenderer->sprite->name, "line_tab_on");
+    tab->PointerDown(touch);
+    EXPECT_EQ(Label("Panel/Lines count"), "6");
+    EXPECT_EQ(tab->spriteRenderer->sprite->name, "line_tab");
+    Shoot("controls_6_lines_touched");
 }
 
 }  // namespace

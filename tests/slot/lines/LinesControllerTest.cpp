@@ -10,6 +10,7 @@
 #include "slot/lines/DotLineRenderer.h"
 #include "slot/lines/GradientLineRenderer.h"
 #include "slot/lines/LineButtonBehavior.h"
+#include "slot/lines/LineCreator.h"
 #include "slot/lines/SolidLineRenderer.h"
 
 namespace Tarvo {
@@ -148,6 +149,32 @@ TEST(LineRenderers, BurnShowsTheLineBriefly) {
         EXPECT_GT(visible(), 0) << type;
         line.LineFlashing(false);
     }
+}
+
+// A path component on the renderer lays its handles through the probes, half a spacing past both ends.
+TEST(LineRenderers, PathComponentExtendsTheLine) {
+    ControlsFixture f;
+    f.Build(0, 3, 0);
+    GameObject& go = f.game.CreateObject("Lines");
+    f.game.world().BeginBatch();
+    auto& lc = go.AddComponent<LinesController>();
+    lc.slotLineRendererPrefab = Template::FromJson(
+        "Extended",
+        {{"name", "Extended"},
+         {"components",
+          {{{"type", "SolidLineRenderer"}}, {{"type", "LineCreator"}, {"fields", {{"extendLine", true}}}}}}});
+    auto& line =
+        lc.CreateLine({f.machine->probes[0][1], f.machine->probes[1][1], f.machine->probes[2][1]}, 1);
+    f.game.world().EndBatch();
+    f.game.RunFrames(1);
+    std::vector<float> xs;
+    for (Vector3 p : line.Renderer()->Path()) xs.push_back(p.x);
+    EXPECT_EQ(xs, (std::vector<float>{-1, 0, 2, 4, 5}));
+    auto* path = line.Renderer()->GetComponent<LineCreator>();
+    path->AddPoint(1);
+    EXPECT_FLOAT_EQ(path->handlesPositions[2].x, 1);
+    path->RemovePoint(2);
+    EXPECT_EQ(path->HandlesCount(), 5);
 }
 
 TEST(LineRenderers, SortingOrderCyclesEveryElevenLines) {
