@@ -2,7 +2,7 @@
 
 #include "e2e/XvfbGame.h"
 
-namespace Tarvo::e2e {
+namespace e2e {
 namespace {
 
 // The reel check scene in a real window: a click on the world-space spin button turns all five reels.
@@ -24,4 +24,4 @@ TEST(ReelWindow, AClickOnTheSpinButtonTurnsTheReelsToTheirStops) {
 }
 
 }  // namespace
-}  // namespace Tarvo::e2e
+}  // namespace e2e
