@@ -2,7 +2,7 @@
 
 #include "e2e/XvfbGame.h"
 
-namespace Tarvo::e2e {
+namespace e2e {
 namespace {
 
 // The controls check scene in a real window: "lines +" then "bet +" take the total bet from 1 to 2 to 4.
@@ -23,4 +23,4 @@ TEST(ControlsWindow, LinesPlusAndBetPlusRaiseTheTotalBetLabel) {
 }
 
 }  // namespace
-}  // namespace Tarvo::e2e
+}  // namespace e2e
