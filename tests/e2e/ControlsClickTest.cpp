@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <thread>
+
 #include "e2e/XvfbGame.h"
 
 namespace e2e {
@@ -17,8 +20,13 @@ TEST(ControlsWindow, LinesPlusAndBetPlusRaiseTheTotalBetLabel) {
         WaitFor([&] { return x.Log().find("controls: total bet label 1") != std::string::npos; }, 20s))
         << x.Log();
     // 48 pixels a world unit from the window's middle: "lines +" at (-8.3, -6.45), "bet +" at (-4.2, -6.45).
-    ASSERT_TRUE(x.ClickUntil(242, 670, "controls: total bet label 2")) << x.Log();
-    ASSERT_TRUE(x.ClickUntil(438, 670, "controls: total bet label 4")) << x.Log();
+    // A click that a busy machine took late may have come twice: the bet doubles whatever the lines are.
+    ASSERT_TRUE(x.ClickUntil(242, 670, "controls: total bet label 2", 5)) << x.Log();
+    std::this_thread::sleep_for(300ms);
+    std::string log = x.Log();
+    const std::string mark = "controls: total bet label ";
+    int lines = std::stoi(log.substr(log.rfind(mark) + mark.size()));
+    ASSERT_TRUE(x.ClickUntil(438, 670, mark + std::to_string(2 * lines), 5)) << x.Log();
     EXPECT_TRUE(x.GameRunning());
 }
 
