@@ -19,11 +19,11 @@
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
 #include "wallet/PaymentLedger.h"
-#include "wallet/samples/GatewaySample.h"
 #include "wallet/WalletAccount.h"
 #include "wallet/WalletLogin.h"
 #include "wallet/gateway/Web3PrivateKey.h"
 #include "wallet/gateway/Web3Wallet.h"
+#include "wallet/samples/GatewaySample.h"
 #include "wallet/uWallet.h"
 
 namespace Tarvo {
@@ -185,7 +185,8 @@ TEST_F(WalletChain, EverySampleLogsARealAnswer) {
 }
 
 TEST_F(WalletChain, TheWalletPageInARealBrowserSignsThePlayerIn) {
-    if (!std::filesystem::exists("/usr/bin/chromium")) GTEST_SKIP() << "no /usr/bin/chromium (scripts/packages-test.txt)";
+    if (!std::filesystem::exists("/usr/bin/chromium"))
+        GTEST_SKIP() << "no /usr/bin/chromium (scripts/packages-test.txt)";
     MemoryPrefs prefs;
     SetPrefs(&prefs);
     HeadlessGame game;
@@ -223,7 +224,8 @@ TEST_F(WalletChain, TheWalletPageInARealBrowserSignsThePlayerIn) {
     EXPECT_EQ(WalletAccount::Connected(), Web3PrivateKey::Address(fundedKey));
     EXPECT_TRUE(log.Contains("Account: " + WalletAccount::Connected()));
     game.RunUntil([] { return SceneManager::GetActiveScene().name() == "wallet"; }, 5);
-    EXPECT_EQ(SceneManager::GetActiveScene().name(), "wallet") << "the login loads the next scene of the build";
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "wallet")
+        << "the login loads the next scene of the build";
 }
 
 }  // namespace
