@@ -1,5 +1,6 @@
 #include "slot/maths/PayoutStatistics.h"
 
+#include <algorithm>
 #include <chrono>
 
 #include "platform/system/Format.h"
@@ -198,6 +199,26 @@ std::vector<std::vector<Triple>> PayoutStatistics::CreatTripleCombos(const Machi
         Log::Write("tripleCombos.Count " + std::to_string(tripleCombos.size()));
     });
     return tripleCombos;
+}
+
+void PayoutStatistics::SetTriples(const WinEvaluator& eval, const std::vector<Triple>& trList,
+                                  std::span<int> window) {
+    std::fill(window.begin(), window.end(), WinEvaluator::NoSymbol);
+    for (int r = 0; r < eval.ReelsCount() && r < static_cast<int>(trList.size()); ++r) {
+        const auto& ids = trList[r].ordering;
+        const int n = static_cast<int>(ids.size());
+        for (int row = 0; row < eval.RowsOf(r) && row < 3 && row < n; ++row) {
+            const int cell = eval.CellIndex(r, row);
+            if (cell < static_cast<int>(window.size())) window[cell] = ids[std::min(n, 3) - 1 - row];
+        }
+    }
+}
+
+void PayoutStatistics::CalcWin(const WinEvaluator& eval, const std::vector<Triple>& trList, WinCalc& out) {
+    thread_local std::vector<int> window;
+    window.resize(eval.CellsCount());
+    SetTriples(eval, trList, window);
+    eval.SearchWinCalc(window, out);
 }
 
 void PayoutStatistics::CalcWin(const WinEvaluator& eval, std::span<const int> stops, WinCalc& out) {

@@ -69,6 +69,11 @@ public:
 
     // Every stop combination as a list (one triple per reel), for a caller that wants them held.
     static std::vector<std::vector<Triple>> CreatTripleCombos(const Machine& slot);
+    // One held combination into a window: reel i's top row gets the third id of trList[i], the next row
+    // the second, the third row the first. Rows past three stay empty: taller windows go by stops.
+    static void SetTriples(const WinEvaluator& eval, const std::vector<Triple>& trList,
+                           std::span<int> window);
+    static void CalcWin(const WinEvaluator& eval, const std::vector<Triple>& trList, WinCalc& out);
     // One combination (a stop per reel) through the statistics search.
     static void CalcWin(const WinEvaluator& eval, std::span<const int> stops, WinCalc& out);
     // The exact payout over all combinations, streamed through the stop counter; logs "lines count: ",

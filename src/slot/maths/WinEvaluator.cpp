@@ -61,7 +61,8 @@ void WinEvaluator::WindowAt(std::span<const int> stops, std::span<int> window) c
         const int h = reelRows_[r];
         const int stop = n > 0 && r < static_cast<int>(stops.size()) ? ((stops[r] % n) + n) % n : 0;
         for (int row = 0; row < h; ++row)
-            window[reelStart_[r] + row] = n > 0 ? strip[(stop + h - 1 - row) % n] : NoSymbol;
+            if (reelStart_[r] + row < static_cast<int>(window.size()))
+                window[reelStart_[r] + row] = n > 0 ? strip[(stop + h - 1 - row) % n] : NoSymbol;
     }
 }
 
@@ -91,14 +92,15 @@ int WinEvaluator::FindWinOnLine(std::span<const int> window, int line) const {
     int ids[PayLine::maxLength];
     if (reels_ > PayLine::maxLength) return -1;
     const auto& cells = lineCells_[line];
-    for (int r = 0; r < reels_; ++r) ids[r] = cells[r] >= 0 ? window[cells[r]] : NoSymbol;
+    for (int r = 0; r < reels_; ++r)
+        ids[r] = cells[r] >= 0 && cells[r] < static_cast<int>(window.size()) ? window[cells[r]] : NoSymbol;
     return FindWin(std::span<const int>(ids, reels_));
 }
 
 ScatterWin WinEvaluator::FindScatter(std::span<const int> window) const {
     ScatterWin s;
     if (machine_.IsSymbol(machine_.scatter_id))
-        for (int c = 0; c < cells_; ++c) s.count += window[c] == machine_.scatter_id;
+        for (int c = 0; c < Cells(window); ++c) s.count += window[c] == machine_.scatter_id;
     if (!machine_.useScatter) return s;
     const auto& rows = machine_.scatterPayTable;
     for (int i = 0; i < static_cast<int>(rows.size()); ++i) {
@@ -135,7 +137,7 @@ void WinEvaluator::Search(std::span<const int> window, int selectedLines, SpinRe
 
     out.scatter = FindScatter(window);
     if (out.scatter.Won()) {
-        for (int c = 0; c < cells_; ++c)
+        for (int c = 0; c < Cells(window); ++c)
             if (window[c] == machine_.scatter_id) out.scatterCells.push_back(c);
         coins = SatAdd(coins, out.scatter.pay);
         spins = SatAdd(spins, out.scatter.freeSpins);
@@ -152,12 +154,13 @@ void WinEvaluator::Search(std::span<const int> window, int selectedLines, SpinRe
     if (!m.UseAnyJackPot()) return;
     auto& count = out.scratch_;
     count.assign(symbols_, 0);
-    for (int c = 0; c < cells_; ++c)
+    const int cells = Cells(window);
+    for (int c = 0; c < cells; ++c)
         if (Normal(window[c]) != NoSymbol) ++count[window[c]];
     int id = m.jp_symbol_id;
     if (id == -1) {
         int most = 0;
-        for (int c = 0; c < cells_; ++c) {  // the first met of the largest groups
+        for (int c = 0; c < cells; ++c) {  // the first met of the largest groups
             const int s = Normal(window[c]);
             if (s != NoSymbol && count[s] > most) {
                 most = count[s];
@@ -177,7 +180,7 @@ void WinEvaluator::Search(std::span<const int> window, int selectedLines, SpinRe
     out.jackPotSymbol = id;
     out.jackPotType = type;
     if (type != JackPotType::None)
-        for (int cell = 0; cell < cells_; ++cell)
+        for (int cell = 0; cell < cells; ++cell)
             if (window[cell] == id) out.jackPotCells.push_back(cell);
 }
 

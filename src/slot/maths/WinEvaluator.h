@@ -1,4 +1,5 @@
 #pragma once
+#include <algorithm>
 #include <cstdint>
 #include <span>
 #include <vector>
@@ -80,6 +81,8 @@ private:
         return accept_.data() + (static_cast<std::size_t>(reel) * (symbols_ + 1) + (Normal(id) + 1)) * words_;
     }
     int FindWinOnLine(std::span<const int> window, int line) const;
+    // a short window reads as empty cells past its end
+    int Cells(std::span<const int> window) const { return std::min(cells_, static_cast<int>(window.size())); }
 };
 
 }  // namespace Tarvo

@@ -69,6 +69,14 @@ TEST(PayoutStatistics, CombinationsInCounterOrderHeldOrStreamed) {
                              }),
               6u);
     EXPECT_EQ(streamed, std::vector<Ids>(std::begin(expected), std::end(expected)));
+
+    // a held combination shows what its stops show
+    std::vector<int> held(eval.CellsCount()), stopped(eval.CellsCount());
+    for (int i = 0; i < 6; ++i) {
+        S::SetTriples(eval, combos[i], held);
+        eval.WindowAt(streamed[i], stopped);
+        EXPECT_EQ(held, stopped) << i;
+    }
 }
 
 TEST(PayoutStatistics, PayTableReport) {

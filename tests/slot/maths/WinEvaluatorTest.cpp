@@ -88,6 +88,9 @@ TEST(WinEvaluator, OnlySelectedLinesWinAndNoLinesPayNothing) {
         EXPECT_EQ(r.WinLinesCount(), lines) << selected;
         EXPECT_EQ(r.winCoins, coins) << selected;
     }
+    eval.Search(Ids{1, 1}, 3, r);  // a short window: the cells past its end are empty
+    EXPECT_EQ(r.WinLinesCount(), 0);
+
     Machine bare = SmallMachine(3, 3, 3);  // no lines at all
     bare.payTable = {Row({1}, 10, 0)};
     bare.CreateFullPaytable();
