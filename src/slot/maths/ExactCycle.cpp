@@ -105,7 +105,7 @@ public:
     // Adds one window (weighted) to the bag.
     void Add(const LineSums& l, int scatterCount, Wide weight, Bag& bag) const {
         const ScatterWin& s = Scatter(scatterCount);
-        SpinResult r;
+        SpinResult& r = scratch_;
         r.winCoins = l.coins;
         r.winSpins = l.spins;
         r.payMultiplier = l.payMult;
@@ -141,6 +141,7 @@ private:
     int lineBet_;
     std::vector<ScatterWin> scatterByCount_;
     std::vector<std::uint64_t> scatterEvent_;
+    mutable SpinResult scratch_;  // only its sums are used
 };
 
 void AddRow(LineSums& s, const RowOutcome& o, bool played, const Events& events) {
@@ -337,6 +338,8 @@ public:
             }
         states_.assign((reels_ + 1) * lines_, 0);
         alive_.assign((reels_ + 1) * lines_, 0);
+        maxCount_ = maxCount;
+        dead_.assign(reels_ * (maxCount + 1), 0);
     }
 
     static int NormalId(const Machine& m, int id) { return m.IsSymbol(id) ? id : WinEvaluator::NoSymbol; }
@@ -361,14 +364,18 @@ private:
         std::int64_t weight;
     };
 
-    void Walk(int r, int aliveCount, int scatters, Wide weight) {
+    // Weights fit 64 bits: none exceeds the number of combinations.
+    void Walk(int r, int aliveCount, int scatters, std::uint64_t weight) {
         const int* alive = alive_.data() + r * lines_;
         const int* states = states_.data() + r * lines_;
         int* nextAlive = alive_.data() + (r + 1) * lines_;
         int* nextStates = states_.data() + (r + 1) * lines_;
         const bool last = r + 1 == reels_;
+        // the stops after which no line can win, by scatter count: summed once per count
+        std::uint64_t* dead = dead_.data() + r * (maxCount_ + 1);
+        std::fill(dead, dead + maxCount_ + 1, 0);
         for (const Group& g : groups_[r]) {
-            const Wide w = weight * g.weight;
+            const std::uint64_t w = weight * g.weight;
             const int sc = scatters + g.key.back();
             int n = 0;
             for (int i = 0; i < aliveCount; ++i) {
@@ -379,7 +386,7 @@ private:
                 nextAlive[n++] = l;
             }
             if (n == 0) {
-                bag_.AddScaled(tail_[r + 1][sc], w);
+                dead[sc] += w;
             } else if (!last) {
                 Walk(r + 1, n, sc, w);
             } else {
@@ -391,6 +398,8 @@ private:
                 rules_.Add(sums, sc, w, bag_);
             }
         }
+        for (int sc = 0; sc <= maxCount_; ++sc)
+            if (dead[sc]) bag_.AddScaled(tail_[r + 1][sc], dead[sc]);
     }
 
     const WinEvaluator& eval_;
@@ -403,6 +412,8 @@ private:
     std::vector<std::vector<Wide>> suffix_;
     std::vector<std::vector<Bag>> tail_;
     std::vector<int> states_, alive_;
+    int maxCount_ = 0;
+    std::vector<std::uint64_t> dead_;
 };
 
 // The jackpot each combination wins, from the symbol counts of the reels: a count that can no longer
