@@ -83,10 +83,7 @@ void SlotSoundController::SoundPlayReelStop(float playDelay, CallBack callBack) 
 
 Routine SlotSoundController::PlayLoopClip(float delay, AudioClipPtr clip, bool loop, CallBack done) {
     if (!SoundOn()) co_return;
-    for (float waited = 0; waited < delay;) {
-        co_await WaitFrame();
-        waited += Time::deltaTime();
-    }
+    co_await WaitDelay(delay);
     if (!SoundOn()) co_return;  // switched off while it waited
     Ref<AudioSource> player = aSloop_;
     const int start = ++loopStarts_;

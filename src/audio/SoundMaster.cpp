@@ -174,10 +174,7 @@ Routine SoundMaster::PlayClipAtPoint(float delay, AudioClipPtr clip, Vector3 pos
         if (auto* p = player.get()) Destroy(&p->gameObject());
     };
 
-    for (float waited = 0; waited < delay;) {
-        co_await WaitFrame();
-        waited += Time::deltaTime();
-    }
+    co_await WaitDelay(delay);
     // Switched off while it waited: it ends as if asked for while off.
     if (!soundOn_ || !player) {
         forget();
@@ -192,6 +189,13 @@ Routine SoundMaster::PlayClipAtPoint(float delay, AudioClipPtr clip, Vector3 pos
     co_await playing;
     forget();
     if (done) done();
+}
+
+Routine SoundMaster::WaitDelay(float seconds) {
+    for (float waited = 0; waited < seconds;) {
+        co_await WaitFrame();
+        waited += Time::deltaTime();
+    }
 }
 
 // ---- music ----

@@ -88,6 +88,8 @@ protected:
     AudioSource& CreatePlayer(const std::string& playerName, Vector3 position);
     virtual void ApplyVolume();
     void StopEffects();
+    // Waits out a delay frame by frame, adding each frame's time (none for a delay of 0).
+    static Routine WaitDelay(float seconds);
 
     template <class T>
     static void BindMethods(MethodList<T>& m) {

@@ -59,6 +59,10 @@ void WindowsCheck::Update() {
         shownBalance_ = balance->text;
         Log::Write("windows: balance " + shownBalance_);
     }
+    if (gui && gui->PopupsList.size() != listed_) {
+        listed_ = gui->PopupsList.size();
+        Log::Write("windows: " + std::to_string(listed_) + " open");
+    }
     if (status && gui)
         status->text =
             "Last answer: " + answer_ + "      " +

@@ -45,6 +45,7 @@ private:
     GuiController::CallBack Answer(std::string what);
     std::string answer_ = "-";
     std::string shownBalance_;
+    std::size_t listed_ = 0;
 };
 
 }  // namespace Tarvo

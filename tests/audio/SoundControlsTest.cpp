@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio/SilentSound.h"
+
 #include "audio/ButtonClickSound.h"
 #include "audio/GUIMusicSoundButtonBehavior.h"
 #include "audio/PlaySound.h"
@@ -18,19 +20,12 @@ namespace {
 
 class SoundControls : public ::testing::Test {
 protected:
-    SilentAudio out;
-    MemoryPrefs prefs;
+    SilentSound silent;
+    SilentAudio& out = silent.out;
+    MemoryPrefs& prefs = silent.prefs;
     HeadlessGame game{0.05f};
     SpritePtr on = Sprite::Load("lamp_on"), off = Sprite::Load("lamp_off");
 
-    void SetUp() override {
-        SetAudio(&out);
-        SetPrefs(&prefs);
-    }
-    void TearDown() override {
-        SetPrefs(nullptr);
-        SetAudio(nullptr);
-    }
     SoundMaster& Manager() {
         return game.Spawn<SoundMaster>("Sound", [](SoundMaster& s) {
             s.music = AudioClip::Load("music_lobby");

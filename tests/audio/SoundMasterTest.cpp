@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include "audio/SilentSound.h"
+
 #include <unistd.h>
 #include <cmath>
 #include <filesystem>
@@ -20,18 +22,10 @@ namespace {
 // A manager over the silent output and an in-memory store, on a 20-frames-a-second clock.
 class Sound : public ::testing::Test {
 protected:
-    SilentAudio out;
-    MemoryPrefs prefs;
+    SilentSound silent;
+    SilentAudio& out = silent.out;
+    MemoryPrefs& prefs = silent.prefs;
     HeadlessGame game{0.05f};
-
-    void SetUp() override {
-        SetAudio(&out);
-        SetPrefs(&prefs);
-    }
-    void TearDown() override {
-        SetPrefs(nullptr);
-        SetAudio(nullptr);
-    }
 
     template <class T = SoundMaster>
     T& Started() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "audio/SilentSound.h"
+
 #include <unistd.h>
 #include <chrono>
 #include <cmath>
@@ -40,10 +42,8 @@ int LitSegments(HeadlessGame& game) {
 
 // The check scene over the silent output: every control does what it says.
 TEST(SoundScene, ItsControlsDriveTheManager) {
-    SilentAudio out;
-    MemoryPrefs prefs;
-    SetAudio(&out);
-    SetPrefs(&prefs);
+    SilentSound silent;
+    SilentAudio& out = silent.out;
     {
         HeadlessGame game(1.0f / 35);
         ASSERT_EQ(SceneManager::LoadSceneNow("sound"), "");
@@ -82,8 +82,6 @@ TEST(SoundScene, ItsControlsDriveTheManager) {
         EXPECT_NE(game.world().Find("Canvas/Status")->GetComponent<Text>()->text.find("sound off"),
                   std::string::npos);
     }
-    SetPrefs(nullptr);
-    SetAudio(nullptr);
 }
 
 class DriverEnv {

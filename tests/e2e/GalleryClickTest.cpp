@@ -1,120 +1,31 @@
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <chrono>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
 #include <string>
-#include <thread>
-#include <vector>
 
-#include "platform/system/ProcessLauncher.h"
+#include "e2e/X11Session.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-using namespace std::chrono_literals;
-
-bool OnPath(const std::string& tool) {
-    const char* path = std::getenv("PATH");
-    std::stringstream dirs(path ? path : "/usr/bin:/bin");
-    std::string dir;
-    while (std::getline(dirs, dir, ':'))
-        if (access((fs::path(dir) / tool).c_str(), X_OK) == 0) return true;
-    return false;
-}
-
-// A child process we started, ended by its own id when the test is done.
-class Child {
-public:
-    Child(std::vector<std::string> args, std::vector<std::pair<std::string, std::string>> env = {}) {
-        pid_ = fork();
-        if (pid_ == 0) {
-            for (auto& [k, v] : env) setenv(k.c_str(), v.c_str(), 1);
-            std::vector<char*> argv;
-            for (auto& a : args) argv.push_back(a.data());
-            argv.push_back(nullptr);
-            execvp(argv[0], argv.data());
-            _exit(127);
-        }
-    }
-    ~Child() { Stop(); }
-    bool Running() const { return pid_ > 0 && waitpid(pid_, nullptr, WNOHANG) == 0; }
-    void Stop() {
-        if (pid_ <= 0) return;
-        kill(pid_, SIGTERM);
-        for (int i = 0; i < 50 && waitpid(pid_, nullptr, WNOHANG) == 0; ++i)
-            std::this_thread::sleep_for(100ms);
-        if (waitpid(pid_, nullptr, WNOHANG) == 0) {
-            kill(pid_, SIGKILL);
-            waitpid(pid_, nullptr, 0);
-        }
-        pid_ = -1;
-    }
-
-private:
-    pid_t pid_ = -1;
-};
-
-// xdotool on the test's display; its first line of output.
-std::string Xdotool(const std::string& display, std::vector<std::string> args) {
-    args.insert(args.begin(), {"env", "DISPLAY=" + display, "xdotool"});
-    std::string out = Tarvo::SystemProcessLauncher().Run({args, 30}).out;
-    return out.substr(0, out.find('\n'));
-}
-
-template <class F>
-bool WaitFor(F done, std::chrono::milliseconds limit) {
-    auto end = std::chrono::steady_clock::now() + limit;
-    while (std::chrono::steady_clock::now() < end) {
-        if (done()) return true;
-        std::this_thread::sleep_for(100ms);
-    }
-    return done();
-}
-
-std::string ReadFile(const fs::path& p) {
-    std::ifstream in(p);
-    std::stringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+using namespace e2e;
 
 // The check scene in a real window on a virtual X screen, clicked as a person would.
 TEST(GalleryWindow, ClicksOnTheButtonCountInTheLogAtAnyWindowSize) {
     if (!OnPath("Xvfb") || !OnPath("xdotool"))
         GTEST_SKIP()
             << "Xvfb or xdotool is not installed here; ./test installs both (scripts/packages-test.txt)";
-    // a display nobody holds
-    int number = 100 + getpid() % 800;
-    while (fs::exists("/tmp/.X" + std::to_string(number) + "-lock")) ++number;
-    std::string display = ":" + std::to_string(number);
+    std::string display = FreeDisplay();
     fs::path dir = fs::temp_directory_path() / ("tarvo-e2e-" + std::to_string(getpid()));
     fs::create_directories(dir);
     fs::path log = dir / "tarvo.log";
 
     Child xvfb({"Xvfb", display, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
-    ASSERT_TRUE(WaitFor([&] { return fs::exists("/tmp/.X11-unix/X" + std::to_string(number)); }, 10s))
-        << "Xvfb did not start on " << display;
+    ASSERT_TRUE(WaitFor([&] { return DisplayUp(display); }, 10s)) << "Xvfb did not start on " << display;
 
     Child game(
         {TARVO_BINARY, "--scene", "gallery", "--log", log.string(), "--prefs", (dir / "prefs.db").string()},
         {{"DISPLAY", display}});
-    std::string window;
-    ASSERT_TRUE(WaitFor(
-        [&] {
-            window = Xdotool(display, {"search", "--name", "Tarvo Slots"});
-            return !window.empty();
-        },
-        15s))
-        << "no game window appeared; log:\n"
-        << ReadFile(log);
-    window.erase(window.find_last_not_of("\n ") + 1);
+    std::string window = GameWindow(display, 15s);
+    ASSERT_FALSE(window.empty()) << "no game window appeared; log:\n" << ReadFile(log);
     // Let the scene draw its first frames before clicking.
     ASSERT_TRUE(WaitFor([&] { return ReadFile(log).find("render:") != std::string::npos; }, 10s));
     std::this_thread::sleep_for(500ms);

@@ -39,14 +39,15 @@ Buffer Coin() {
     return Finish(b, 0.6f, 0.12f);
 }
 
-// A reel landing: a low thump, a wooden clack and a short knock.
+// A reel landing, five times a spin, so it stays short and soft: a muffled tick, a small wooden knock and
+// a low bump under them.
 Buffer ReelStop() {
-    Buffer b(0.22);
+    Buffer b(0.12);
     Noise n;
-    Thump(b, 0, 180, 70, 0.18, 0.8f, n);
-    Tick(b, 0, 0.45f, n, 0.014, 2500);
-    Fm(b, 0, 0.07, 420, 1.5, 2.0, 0.22f, Pluck(0.001, 0.07));
-    return Finish(b, 0.6f);
+    Tick(b, 0, 0.35f, n, 0.006, 2500);
+    Fm(b, 0, 0.045, 900, 1.5, 1.5, 0.2f, Pluck(0.001, 0.045));
+    Tone(b, 0, 0.1, 180, Wave::Sine, 0.45f, Pluck(0.002, 0.1), 110);
+    return Finish(b, 0.55f);
 }
 
 // One second exactly: a ratchet of 16 soft ticks over a whirr and a 110 Hz hum with a whole number of

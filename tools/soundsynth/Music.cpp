@@ -2,6 +2,7 @@
 // that run past the end sound again at the start and the seam cannot be heard. The game plays music at a
 // tenth of the master volume, so the loops are mixed full.
 #include <cmath>
+#include <initializer_list>
 
 #include "Sounds.h"
 
@@ -16,6 +17,17 @@ struct Song {
     double Seconds() const { return bars * 4 * beat; }
 };
 
+// The parts together in one room, then made loud: softly clipped near full scale.
+Buffer MixDown(std::initializer_list<const Buffer*> parts, float room, double roomSize) {
+    Buffer mix((*parts.begin())->s.size() / static_cast<double>(kRate), true);
+    for (const Buffer* part : parts) mix.Mix(*part, 1);
+    Room(mix, room, roomSize);
+    Normalize(mix, 1.0f);
+    Saturate(mix, 1.6);
+    Normalize(mix, 0.9f);
+    return mix;
+}
+
 // A rest is 0.
 void Melody(Buffer& b, const Song& song, const int* notes, int count, double step, int fromBar,
             const std::function<void(Buffer&, double, double, int)>& voice) {
@@ -27,8 +39,8 @@ void Melody(Buffer& b, const Song& song, const int* notes, int count, double ste
 // bell tune in the second half.
 Buffer Lobby() {
     const Song song{60.0 / 96, 8};
-    Buffer mix(song.Seconds(), true), keys(song.Seconds(), true), bass(song.Seconds(), true),
-        shaker(song.Seconds(), true), tune(song.Seconds(), true);
+    Buffer keys(song.Seconds(), true), bass(song.Seconds(), true), shaker(song.Seconds(), true),
+        tune(song.Seconds(), true);
     const int chords[4][4] = {{60, 64, 67, 71}, {57, 60, 64, 67}, {62, 65, 69, 72}, {55, 59, 62, 65}};
     const int roots[4] = {48, 45, 50, 43};
     Noise n;
@@ -59,23 +71,15 @@ Buffer Lobby() {
     LowPass(keys, 5000);
     LowPass(bass, 1200);
     HighPass(shaker, 5000);
-    mix.Mix(keys, 1);
-    mix.Mix(bass, 1);
-    mix.Mix(shaker, 1);
-    mix.Mix(tune, 1);
-    Room(mix, 0.35f, 1.2);
-    Normalize(mix, 1.0f);
-    Saturate(mix, 1.6);
-    Normalize(mix, 0.9f);
-    return mix;
+    return MixDown({&keys, &bass, &shaker, &tune}, 0.35f, 1.2);
 }
 
 // Machine: brighter and on the move, 120 beats a minute in F: F, Dm, Bb, C with a kick, claps, hats, a
 // bouncing bass, a plucked arpeggio and a lead tune.
 Buffer Machine() {
     const Song song{0.5, 8};
-    Buffer mix(song.Seconds(), true), drums(song.Seconds(), true), bass(song.Seconds(), true),
-        arp(song.Seconds(), true), lead(song.Seconds(), true);
+    Buffer drums(song.Seconds(), true), bass(song.Seconds(), true), arp(song.Seconds(), true),
+        lead(song.Seconds(), true);
     const int chords[4][3] = {{65, 69, 72}, {62, 65, 69}, {58, 62, 65}, {60, 64, 67}};
     const int roots[4] = {41, 38, 46, 48};
     Noise n;
@@ -115,15 +119,7 @@ Buffer Machine() {
     LowPass(lead, 4500);
     Room(lead, 0.3f, 0.9);
     Room(arp, 0.25f, 0.9);
-    mix.Mix(drums, 1);
-    mix.Mix(bass, 1);
-    mix.Mix(arp, 1);
-    mix.Mix(lead, 1);
-    Room(mix, 0.12f, 0.8);
-    Normalize(mix, 1.0f);
-    Saturate(mix, 1.6);
-    Normalize(mix, 0.9f);
-    return mix;
+    return MixDown({&drums, &bass, &arp, &lead}, 0.12f, 0.8);
 }
 
 }  // namespace

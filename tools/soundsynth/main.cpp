@@ -2,7 +2,7 @@
 //     soundsynth OUTPUT_DIR NAME...
 // The names are the files the build expects; a name it cannot make, or a sound it makes that the build
 // does not list, is an error, so the two lists cannot drift apart. Everything is made from oscillators and
-// noise, so the sounds are ours and need no download.
+// noise, so the sounds are ours and need no download. Other WAV files in the folder are removed.
 #include <cstdio>
 #include <filesystem>
 #include <set>
@@ -33,6 +33,12 @@ int main(int argc, char** argv) {
             return 1;
         }
     }
+    // A sound that was renamed or dropped must not linger from an older build and hide a stale name.
+    std::set<std::string> made;
+    for (auto& r : recipes) made.insert(r.name + ".wav");
+    for (auto& entry : std::filesystem::directory_iterator(dir))
+        if (entry.path().extension() == ".wav" && !made.count(entry.path().filename().string()))
+            std::filesystem::remove(entry.path());
     for (auto& name : wanted) {
         std::fprintf(stderr, "soundsynth: no recipe for %s\n", name.c_str());
         status = 1;

@@ -24,36 +24,37 @@ class Reader {
 public:
     Reader(FieldContext& ctx, Machine& m) : ctx_(ctx), m_(m) {}
 
+    // The settings read as they stand.
+    static constexpr std::pair<const char*, bool Machine::*> Bools[] = {
+        {"useWild", &Machine::useWild},
+        {"useWildInFirstPosition", &Machine::useWildInFirstPosition},
+        {"useScatter", &Machine::useScatter},
+        {"useMiniJacPot", &Machine::useMiniJacPot},
+        {"useMaxiJacPot", &Machine::useMaxiJacPot},
+        {"useMegaJacPot", &Machine::useMegaJacPot},
+        {"useLineBetMultiplier", &Machine::useLineBetMultiplier},
+        {"useLineBetFreeSpinMultiplier", &Machine::useLineBetFreeSpinMultiplier},
+        {"useLineBetProgressMultiplier", &Machine::useLineBetProgressMultiplier}};
+    static constexpr std::pair<const char*, int Machine::*> Ints[] = {
+        {"miniJackPotCount", &Machine::miniJackPotCount},
+        {"maxiJackPotCount", &Machine::maxiJackPotCount},
+        {"megaJackPotCount", &Machine::megaJackPotCount},
+        {"miniStart", &Machine::miniStart},
+        {"maxiStart", &Machine::maxiStart},
+        {"megaStart", &Machine::megaStart},
+        {"jackPotIncValue", &Machine::jackPotIncValue},
+        {"maxLineBet", &Machine::maxLineBet},
+        {"defLineBet", &Machine::defLineBet}};
+    static constexpr std::pair<const char*, int Machine::*> Symbols[] = {
+        {"wild_id", &Machine::wild_id}, {"scatter_id", &Machine::scatter_id}};
+
     void ReadMachine(const Json& j) {
         if (!j.is_object()) ctx_.Fail("expected an object, got " + std::string(j.type_name()));
-        static const std::set<std::string> known = {"about",
-                                                    "slotIcons",
-                                                    "reels",
-                                                    "payTable",
-                                                    "scatterPayTable",
-                                                    "payLines",
-                                                    "useWild",
-                                                    "wild_id",
-                                                    "useWildInFirstPosition",
-                                                    "useScatter",
-                                                    "scatter_id",
-                                                    "jp_symbol_id",
-                                                    "useMiniJacPot",
-                                                    "useMaxiJacPot",
-                                                    "useMegaJacPot",
-                                                    "miniJackPotCount",
-                                                    "maxiJackPotCount",
-                                                    "megaJackPotCount",
-                                                    "miniStart",
-                                                    "maxiStart",
-                                                    "megaStart",
-                                                    "jackPotIncType",
-                                                    "jackPotIncValue",
-                                                    "useLineBetMultiplier",
-                                                    "useLineBetFreeSpinMultiplier",
-                                                    "useLineBetProgressMultiplier",
-                                                    "maxLineBet",
-                                                    "defLineBet"};
+        std::set<std::string> known = {"about",           "slotIcons", "reels",        "payTable",
+                                       "scatterPayTable", "payLines",  "jp_symbol_id", "jackPotIncType"};
+        for (auto& [key, member] : Bools) known.insert(key);
+        for (auto& [key, member] : Ints) known.insert(key);
+        for (auto& [key, member] : Symbols) known.insert(key);
         for (auto& [key, value] : j.items())
             if (!known.contains(key)) ctx_.Fail("unknown field " + Quoted(key));
         for (const char* required : {"slotIcons", "reels", "payTable", "payLines"})
@@ -65,26 +66,15 @@ public:
         if (m_.reels.empty() || m_.ReelsCount() > PayLine::maxLength)
             Fail("reels", "a machine has 1 to " + std::to_string(PayLine::maxLength) + " reels");
 
-        Bool(j, "useWild", m_.useWild);
-        Symbol(j, "wild_id", m_.wild_id);
-        Bool(j, "useWildInFirstPosition", m_.useWildInFirstPosition);
-        Bool(j, "useScatter", m_.useScatter);
-        Symbol(j, "scatter_id", m_.scatter_id);
+        for (auto& [key, member] : Bools) Bool(j, key, m_.*member);
+        for (auto& [key, member] : Ints) Int(j, key, m_.*member);
+        for (auto& [key, member] : Symbols) Symbol(j, key, m_.*member);
         if (j.contains("jp_symbol_id")) {
             FieldScope s(ctx_, "jp_symbol_id");
             const Json& v = j["jp_symbol_id"];
             m_.jp_symbol_id =
                 (v.is_string() && v.get<std::string>() == "most") || v == -1 ? -1 : SymbolOrAny(v, false);
         }
-        Bool(j, "useMiniJacPot", m_.useMiniJacPot);
-        Bool(j, "useMaxiJacPot", m_.useMaxiJacPot);
-        Bool(j, "useMegaJacPot", m_.useMegaJacPot);
-        Int(j, "miniJackPotCount", m_.miniJackPotCount);
-        Int(j, "maxiJackPotCount", m_.maxiJackPotCount);
-        Int(j, "megaJackPotCount", m_.megaJackPotCount);
-        Int(j, "miniStart", m_.miniStart);
-        Int(j, "maxiStart", m_.maxiStart);
-        Int(j, "megaStart", m_.megaStart);
         if (j.contains("jackPotIncType")) {
             FieldScope s(ctx_, "jackPotIncType");
             const Json& v = j["jackPotIncType"];
@@ -95,12 +85,6 @@ public:
             else
                 ctx_.Fail("expected \"Const\" or \"Percent\", got " + v.dump());
         }
-        Int(j, "jackPotIncValue", m_.jackPotIncValue);
-        Bool(j, "useLineBetMultiplier", m_.useLineBetMultiplier);
-        Bool(j, "useLineBetFreeSpinMultiplier", m_.useLineBetFreeSpinMultiplier);
-        Bool(j, "useLineBetProgressMultiplier", m_.useLineBetProgressMultiplier);
-        Int(j, "maxLineBet", m_.maxLineBet);
-        Int(j, "defLineBet", m_.defLineBet);
 
         ReadList(j, "payTable", [&](const Json& e) { ReadPayRow(e); });
         if (j.contains("scatterPayTable"))

@@ -81,7 +81,9 @@ public:
     static CycleSums CalcWin(const WinEvaluator& eval);
     // `runs` spins drawn one stop per reel, free spins followed as the statistics do (no multipliers, line
     // free spins only); logs "totalBet: " and "calcs: …".
-    static SampleSums TestWin(const WinEvaluator& eval, IRandom& random, double linebet, int runs = 10000);
+    static constexpr double defaultLinebet = 0.004;  // the slot controller's default for the sampling run
+    static SampleSums TestWin(const WinEvaluator& eval, IRandom& random, double linebet = defaultLinebet,
+                              int runs = 10000);
 
     // Runs measProc and logs message + "- elapsed time: " + hh:mm:ss.hundredths; returns the seconds.
     static double Measure(std::string_view message, const std::function<void()>& measProc);

@@ -9,6 +9,7 @@ namespace Tarvo {
 
 WinEvaluator::WinEvaluator(const Machine& machine)
     : machine_(machine), reels_(machine.ReelsCount()), symbols_(machine.SymbolsCount()) {
+    if (machine_.payTableFull.empty() && !machine_.payTable.empty()) machine_.CreateFullPaytable();
     for (const auto& reel : machine_.reels) {
         reelStart_.push_back(cells_);
         reelRows_.push_back(std::max(0, reel.rows));

@@ -31,8 +31,8 @@ class WinEvaluator {
 public:
     static constexpr int NoSymbol = -1;
 
-    // `machine` must have its full pay table (MachineFile does that); a machine built in code calls
-    // CreateFullPaytable() first. Entries it cannot honour (ids out of range) match nothing.
+    // Uses the machine's full pay table (MachineFile builds it), building it when the machine has none.
+    // Entries it cannot honour (ids out of range) match nothing.
     explicit WinEvaluator(const Machine& machine);
 
     const Machine& machine() const { return machine_; }
