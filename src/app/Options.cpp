@@ -22,8 +22,10 @@ struct Cli {
         app.add_flag("--headless", o.headless, "run without a window or sound (no display needed)");
         app.add_option("--frames", frames, "stop after N frames (default: run until the window closes)")
             ->type_name("N");
-        app.add_option("--scene", o.scene, "start in scene NAME instead of the lobby (e.g. gallery)")->type_name("NAME");
-        app.add_option("--screenshot", o.screenshot, "write the last frame as a PNG picture when the run ends")
+        app.add_option("--scene", o.scene, "start in scene NAME instead of the lobby (e.g. gallery)")
+            ->type_name("NAME");
+        app.add_option("--screenshot", o.screenshot,
+                       "write the last frame as a PNG picture when the run ends")
             ->type_name("FILE");
         app.add_option("--prefs", o.prefsPath,
                        "keep coins and settings in this database file (default: $TARVO_PREFS, else "
@@ -47,7 +49,8 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         cli->app.parse(reversed);
     } catch (const CLI::ArgumentMismatch&) {
         for (const auto& a : args)
-            if (auto* opt = cli->app.get_option_no_throw(a); opt && opt->get_type_size() > 0 && opt->count() == 0) {
+            if (auto* opt = cli->app.get_option_no_throw(a);
+                opt && opt->get_type_size() > 0 && opt->count() == 0) {
                 error = a + " needs a value";
                 return std::nullopt;
             }
@@ -62,8 +65,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
         return std::nullopt;
     }
     Options o = cli->o;
-    for (const auto& [name, value] : {std::pair{"--scene", &o.scene}, std::pair{"--screenshot", &o.screenshot},
-                                      std::pair{"--prefs", &o.prefsPath}, std::pair{"--log", &o.logPath}})
+    for (const auto& [name, value] :
+         {std::pair{"--scene", &o.scene}, std::pair{"--screenshot", &o.screenshot},
+          std::pair{"--prefs", &o.prefsPath}, std::pair{"--log", &o.logPath}})
         if (cli->app.count(name) > 0 && value->empty()) {
             error = std::string(name) + " needs a value";
             return std::nullopt;

@@ -65,7 +65,8 @@ TEST(StatsTool, SamplesPlotsAndRefusesBadRequests) {
     ASSERT_TRUE(j["sample_ci95"].is_array());
     EXPECT_LE(j["sample_ci95"][0].get<double>(), j["sample_rtp_percent"].get<double>());
     EXPECT_GE(j["sample_ci95"][1].get<double>(), j["sample_rtp_percent"].get<double>());
-    const auto again = nlohmann::json::parse(RunStats({Tiny, "--json", "--sample", "20000", "--seed", "7"}).out);
+    const auto again =
+        nlohmann::json::parse(RunStats({Tiny, "--json", "--sample", "20000", "--seed", "7"}).out);
     EXPECT_EQ(again["sample_rtp_percent"], j["sample_rtp_percent"]) << "the same seed plays the same spins";
     std::ifstream svg(plot);
     std::stringstream text;

@@ -53,7 +53,8 @@ bool JackPotUsed(const Machine& m, int t) {
 }
 
 std::string CalcWinLine(const CycleFigures& f) {
-    return "calcs: " + std::to_string(f.spec.calcs) + " ; wins: " + (f.joint ? std::to_string(f.spec.wins) : "not computed") +
+    return "calcs: " + std::to_string(f.spec.calcs) +
+           " ; wins: " + (f.joint ? std::to_string(f.spec.wins) : "not computed") +
            " ;payout %: " + NumberText::Of(f.SpecPayoutPercent());
 }
 
@@ -89,14 +90,16 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
         << Fixed(f.seconds, 3) << " s\n";
     out << "  " << CalcWinLine(f) << "   (CalcWin() over all " << f.spec.lines << " lines)\n";
     out << "                       the figure CalcWin() logs   the return the game pays\n";
-    out << "  payout %             " << Fixed(f.SpecPayoutPercent(), 6) << std::string(28 - Fixed(f.SpecPayoutPercent(), 6).size(), ' ')
-        << Fixed(f.RtpPercent(), 6) << "\n\n";
+    out << "  payout %             " << Fixed(f.SpecPayoutPercent(), 6)
+        << std::string(28 - Fixed(f.SpecPayoutPercent(), 6).size(), ' ') << Fixed(f.RtpPercent(), 6)
+        << "\n\n";
 
     out << "Live, at " << f.lines << " line" << (f.lines == 1 ? "" : "s") << " x line bet " << f.lineBet
         << " (total bet " << f.lines * f.lineBet << "):\n";
     out << "  return                   " << Fixed(f.RtpPercent(), 6) << " %\n";
     if (auto h = f.HitFrequency())
-        out << "  hit frequency            " << Fixed(*h * 100, 6) << " % (" << Odds(f.OddsOf(f.hits)) << ")\n";
+        out << "  hit frequency            " << Fixed(*h * 100, 6) << " % (" << Odds(f.OddsOf(f.hits))
+            << ")\n";
     else
         out << "  hit frequency            not computed (too many combinations)\n";
     out << "  free spins per spin      " << Fixed(f.FreeSpinsPerSpin(), 6) << "\n";
@@ -104,15 +107,18 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
         out << "  return with free spins   " << Fixed(*r, 6) << " %\n";
     else
         out << "  return with free spins   unbounded (a spin earns 1 free spin or more on average)\n";
-    if (auto sd = f.SdPerSpin()) out << "  standard deviation       " << Fixed(*sd, 6) << " total bets per spin\n";
+    if (auto sd = f.SdPerSpin())
+        out << "  standard deviation       " << Fixed(*sd, 6) << " total bets per spin\n";
     if (f.joint)
         out << "  top award                " << Grouped(static_cast<std::uint64_t>(f.topAward)) << " coins ("
             << Odds(f.OddsOf(f.topAwardCount)) << ")\n";
     for (int t = 0; t < 3; ++t)
         if (JackPotUsed(machine, t))
-            out << "  " << JackPotName(t) << " jackpot             " << Odds(f.OddsOf(f.jackPots[t])) << " spins\n";
+            out << "  " << JackPotName(t) << " jackpot             " << Odds(f.OddsOf(f.jackPots[t]))
+                << " spins\n";
     for (std::size_t e = 0; e < f.eventSpins.size(); ++e)
-        out << "  bonus \"" << f.events[e] << "\"" << std::string(std::max<int>(1, 17 - static_cast<int>(f.events[e].size())), ' ')
+        out << "  bonus \"" << f.events[e] << "\""
+            << std::string(std::max<int>(1, 17 - static_cast<int>(f.events[e].size())), ' ')
             << Odds(f.OddsOf(f.eventSpins[e])) << " spins\n";
     out << "  (jackpots and bonuses are not in the return)\n";
 

@@ -9,7 +9,8 @@ namespace Tarvo {
 // The sampled return as it settles, on a log scale of spins, beside the exact return.
 class SvgPlot {
 public:
-    static std::string Draw(const std::string& title, const SampleRun& run, std::optional<double> exactPercent);
+    static std::string Draw(const std::string& title, const SampleRun& run,
+                            std::optional<double> exactPercent);
 };
 
 }  // namespace Tarvo

@@ -38,15 +38,17 @@ private:
 }  // namespace
 
 int main(int argc, char** argv) {
-    CLI::App app{"The par sheet of a slot machine file: symbol chances, the pay-table report, the exact "
-                 "full cycle by the Part's figure and by the live rules, and an optional sampling run."};
+    CLI::App app{
+        "The par sheet of a slot machine file: symbol chances, the pay-table report, the exact "
+        "full cycle by the Part's figure and by the live rules, and an optional sampling run."};
     app.name("tarvo-stats");
     std::string path, methodName, plot;
     int lines = 0, lineBet = 1;
     std::uint64_t sample = 0, seed = 1;
     bool json = false;
     app.add_option("machine", path, "the machine file (assets/machines/NAME.json)")->required();
-    app.add_option("--lines", lines, "lines played by the live figures (default: all)")->check(CLI::PositiveNumber);
+    app.add_option("--lines", lines, "lines played by the live figures (default: all)")
+        ->check(CLI::PositiveNumber);
     app.add_option("--line-bet", lineBet, "the line bet they assume (default 1)")->check(CLI::PositiveNumber);
     app.add_option("--sample", sample, "also play N spins by the live rules, free spins followed");
     app.add_option("--seed", seed, "the sampling run's seed (default 1)");
@@ -64,7 +66,8 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (lines > static_cast<int>(machine->payLines.size())) {
-        std::fprintf(stderr, "tarvo-stats: --lines %d: the machine has %zu lines\n", lines, machine->payLines.size());
+        std::fprintf(stderr, "tarvo-stats: --lines %d: the machine has %zu lines\n", lines,
+                     machine->payLines.size());
         return 2;
     }
     if (lines == 0) lines = static_cast<int>(machine->payLines.size());
@@ -78,9 +81,10 @@ int main(int argc, char** argv) {
     CycleMethod method = cycle.Fastest();
     if (!methodName.empty()) method = *ExactCycle::Parse(methodName);
     if (method == CycleMethod::Decomposition && !cycle.DecompositionValid()) {
-        std::fprintf(stderr,
-                     "tarvo-stats: the decomposition is not exact here: a pay or free-spin multiplier couples "
-                     "the lines (use pruned or literal)\n");
+        std::fprintf(
+            stderr,
+            "tarvo-stats: the decomposition is not exact here: a pay or free-spin multiplier couples "
+            "the lines (use pruned or literal)\n");
         return 2;
     }
     const CycleFigures figures = cycle.Run(method, lines, lineBet);
@@ -88,8 +92,9 @@ int main(int argc, char** argv) {
     std::optional<SampleRun> run;
     if (sample > 0) {
         ProgressBar bar(sample);
-        run = LiveSampler(eval, lines, lineBet).Run(sample, seed, [&](std::uint64_t done) { bar.Show(done); },
-                                                    plot.empty() ? 0 : 400);
+        run = LiveSampler(eval, lines, lineBet)
+                  .Run(
+                      sample, seed, [&](std::uint64_t done) { bar.Show(done); }, plot.empty() ? 0 : 400);
         if (!plot.empty()) {
             std::ofstream out(plot, std::ios::binary);
             out << SvgPlot::Draw(machine->name + ": sampled return, " + std::to_string(lines) + " lines x " +

@@ -30,10 +30,10 @@ struct CycleFigures {
     // Figures that need every line of a window at once: left out (joint = false) when a decomposition ran
     // on a machine too large to enumerate.
     bool joint = true;
-    std::uint64_t hits = 0;          // a line win, a scatter win or a free spin
-    std::int64_t topAward = 0;       // the largest paid win of one spin (jackpots apart)
-    std::uint64_t topAwardCount = 0;  // combinations that pay it
-    std::vector<std::string> events;  // bonus events of the pay rows and scatter rows, first-met order
+    std::uint64_t hits = 0;                 // a line win, a scatter win or a free spin
+    std::int64_t topAward = 0;              // the largest paid win of one spin (jackpots apart)
+    std::uint64_t topAwardCount = 0;        // combinations that pay it
+    std::vector<std::string> events;        // bonus events of the pay rows and scatter rows, first-met order
     std::vector<std::uint64_t> eventSpins;  // per event: combinations that raise it at least once
 
     std::array<std::uint64_t, 3> jackPots{};  // combinations winning Mini, Maxi, Mega
@@ -45,7 +45,7 @@ struct CycleFigures {
     // The return with every free spin played out at the same bet; none when a spin earns >= 1 on average.
     std::optional<double> RtpWithFreeSpinsPercent() const;
     std::optional<double> HitFrequency() const;  // a fraction
-    std::optional<double> SdPerSpin() const;      // of one spin's paid win, in total bets
+    std::optional<double> SdPerSpin() const;     // of one spin's paid win, in total bets
     // 1 in N: combinations / count; none for a count of 0.
     std::optional<double> OddsOf(std::uint64_t count) const;
 };

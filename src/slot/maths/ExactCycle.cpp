@@ -13,6 +13,19 @@ namespace {
 
 using Bits = std::vector<std::uint64_t>;
 
+// Cycle sums of saturated wins can pass 128 bits; every term is >= 0, so sticking at the top gives the
+// same sum in any order.
+constexpr Wide WideMax = ~(static_cast<unsigned __int128>(1) << 127);
+Wide Add(Wide a, Wide b) {
+    Wide r;
+    return __builtin_add_overflow(a, b, &r) ? WideMax : r;
+}
+Wide Mul(Wide a, Wide b) {
+    Wide r;
+    return __builtin_mul_overflow(a, b, &r) ? WideMax : r;
+}
+void AddTo(Wide& sum, Wide a, Wide b) { sum = Add(sum, Mul(a, b)); }
+
 // One full-table row as a spin counts it.
 struct RowOutcome {
     int row = -1;  // -1: no win
@@ -42,19 +55,19 @@ struct Bag {
             top = value;
             topCount = count;
         } else if (value == top) {
-            topCount += count;
+            topCount = Add(topCount, count);
         }
     }
     void AddScaled(const Bag& b, Wide w) {
-        paid += b.paid * w;
-        paidSquares += b.paidSquares * w;
-        freeSpins += b.freeSpins * w;
-        hits += b.hits * w;
-        specLine += b.specLine * w;
-        specScatter += b.specScatter * w;
-        specWins += b.specWins * w;
-        AddTop(b.top, b.topCount * w);
-        for (std::size_t e = 0; e < events.size(); ++e) events[e] += b.events[e] * w;
+        AddTo(paid, b.paid, w);
+        AddTo(paidSquares, b.paidSquares, w);
+        AddTo(freeSpins, b.freeSpins, w);
+        AddTo(hits, b.hits, w);
+        AddTo(specLine, b.specLine, w);
+        AddTo(specScatter, b.specScatter, w);
+        AddTo(specWins, b.specWins, w);
+        AddTop(b.top, Mul(b.topCount, w));
+        for (std::size_t e = 0; e < events.size(); ++e) AddTo(events[e], b.events[e], w);
     }
 };
 
@@ -120,9 +133,9 @@ public:
         }
         const std::int64_t paid = eval_.PaidCoins(r, lineBet_);
         const std::int64_t spins = eval_.PaidFreeSpins(r, lineBet_);
-        bag.paid += Wide(paid) * weight;
-        bag.paidSquares += Wide(paid) * paid * weight;
-        bag.freeSpins += Wide(spins) * weight;
+        AddTo(bag.paid, paid, weight);
+        AddTo(bag.paidSquares, Mul(paid, paid), weight);
+        AddTo(bag.freeSpins, spins, weight);
         if (l.won || s.Won() || spins > 0) bag.hits += weight;
         bag.AddTop(paid, weight);
         for (; events; events &= events - 1) bag.events[std::countr_zero(events)] += weight;
@@ -131,8 +144,8 @@ public:
         const std::int64_t m = SatMul(l.allPayMult, s.Won() ? Mult(s.payMult) : 1);
         const std::int64_t linePay = SatMul(l.allCoins, m);
         const std::int64_t scatterPay = s.Won() ? s.pay : 0;
-        bag.specLine += Wide(linePay) * weight;
-        bag.specScatter += Wide(scatterPay) * weight;
+        AddTo(bag.specLine, linePay, weight);
+        AddTo(bag.specScatter, scatterPay, weight);
         if (linePay > 0 || scatterPay > 0 || l.allSpins >= 1) bag.specWins += weight;
     }
 
@@ -188,7 +201,8 @@ public:
                 for (int j = 0; j < rows; ++j) {
                     const auto& line = m.payTableFull[j].line;
                     if (static_cast<int>(line.size()) < reels_) continue;  // never matches
-                    if (line[r] < 0 || (id >= 0 && line[r] == id)) mask[j / 64] |= std::uint64_t{1} << (j % 64);
+                    if (line[r] < 0 || (id >= 0 && line[r] == id))
+                        mask[j / 64] |= std::uint64_t{1} << (j % 64);
                 }
                 auto [it, fresh] = seen.emplace(mask, static_cast<int>(classes_[r].size()));
                 if (fresh) classes_[r].push_back({mask, id});
@@ -204,7 +218,8 @@ public:
         auto intern = [&](int level, const Bits& bits, std::vector<int> ids) {
             auto [it, fresh] = index[level].emplace(bits, static_cast<int>(dead_.size()));
             if (fresh) {
-                dead_.push_back(std::all_of(bits.begin(), bits.end(), [](std::uint64_t w) { return w == 0; }));
+                dead_.push_back(
+                    std::all_of(bits.begin(), bits.end(), [](std::uint64_t w) { return w == 0; }));
                 tuple.push_back(std::move(ids));
                 frontier_.back().push_back(it->second);
             }
@@ -311,8 +326,8 @@ public:
             for (const auto& ids : ReelWindows(eval, r)) {
                 std::vector<int> key;
                 for (int l = 0; l < lines_; ++l)
-                    key.push_back(auto_.ClassOf(r, lineRows[l][r] < 0 ? WinEvaluator::NoSymbol
-                                                                      : NormalId(m, ids[lineRows[l][r]])));
+                    key.push_back(auto_.ClassOf(
+                        r, lineRows[l][r] < 0 ? WinEvaluator::NoSymbol : NormalId(m, ids[lineRows[l][r]])));
                 key.push_back(ScatterCount(m, ids));
                 auto [it, fresh] = seen.emplace(key, static_cast<int>(groups_[r].size()));
                 if (fresh) groups_[r].push_back({std::move(key), 0});
@@ -526,8 +541,8 @@ LineCycle DecomposeLine(const WinEvaluator& eval, const RowAutomaton& a, const s
     auto walk = [&](auto&& self, int r, int state, Wide w) -> void {
         if (r == reels) {
             const RowOutcome& o = a.Best(state);
-            out.pay += w * o.pay;
-            out.freeSpins += w * o.freeSpins;
+            AddTo(out.pay, w, o.pay);
+            AddTo(out.freeSpins, w, o.freeSpins);
             return;
         }
         for (int c = 0; c < a.ClassesCount(r); ++c) {
@@ -546,9 +561,12 @@ std::uint64_t Narrow(Wide v) { return static_cast<std::uint64_t>(v); }
 
 const char* ExactCycle::Name(CycleMethod method) {
     switch (method) {
-        case CycleMethod::Literal: return "literal";
-        case CycleMethod::Decomposition: return "decomposition";
-        case CycleMethod::Pruned: return "pruned";
+        case CycleMethod::Literal:
+            return "literal";
+        case CycleMethod::Decomposition:
+            return "decomposition";
+        case CycleMethod::Pruned:
+            return "pruned";
     }
     return "";
 }
@@ -597,8 +615,7 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet) const {
         PayoutStatistics::ForEachStop(eval_, [&](std::span<const int>, std::span<const int> window) {
             eval_.Search(window, eval_.LinesCount(), r);
             LineSums sums;
-            for (const LineWin& w : r.lineWins)
-                AddRow(sums, OutcomeOf(m, w.row), w.line < f.lines, events);
+            for (const LineWin& w : r.lineWins) AddRow(sums, OutcomeOf(m, w.row), w.line < f.lines, events);
             rules.Add(sums, r.scatter.count, 1, bag);
             if (r.jackPotType != JackPotType::None) ++f.jackPots[static_cast<int>(r.jackPotType) - 1];
         });
@@ -612,16 +629,18 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet) const {
         // lines alike on which reels they cross have the same sums
         const RowAutomaton a(eval_);
         std::map<std::vector<int>, LineCycle> byShape;
-        Wide linePlayed = 0, lineAll = 0, spinsPlayed = 0, spinsAll = 0;
+        Wide linePlayed = 0, lineAll = 0, spinsPlayed = 0;
         const auto lineRows = LineRows(eval_);
         for (int l = 0; l < eval_.LinesCount(); ++l) {
             std::vector<int> shape = lineRows[l];
             for (int& row : shape) row = row < 0 ? -1 : 0;
             auto it = byShape.find(shape);
             if (it == byShape.end()) it = byShape.emplace(shape, DecomposeLine(eval_, a, shape)).first;
-            lineAll += it->second.pay;
-            spinsAll += it->second.freeSpins;
-            if (l < f.lines) linePlayed += it->second.pay, spinsPlayed += it->second.freeSpins;
+            lineAll = Add(lineAll, it->second.pay);
+            if (l < f.lines) {
+                linePlayed = Add(linePlayed, it->second.pay);
+                spinsPlayed = Add(spinsPlayed, it->second.freeSpins);
+            }
         }
         // the scatter by its count distribution over the whole window
         std::vector<Wide> dist = {1};
@@ -636,12 +655,15 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet) const {
         Wide scatterPay = 0, scatterSpins = 0;
         for (int c = 0; c < static_cast<int>(dist.size()); ++c) {
             const ScatterWin& s = rules.Scatter(c);
-            if (s.Won()) scatterPay += dist[c] * s.pay, scatterSpins += dist[c] * s.freeSpins;
+            if (s.Won()) {
+                AddTo(scatterPay, dist[c], s.pay);
+                AddTo(scatterSpins, dist[c], s.freeSpins);
+            }
         }
         const int coinBet = m.useLineBetMultiplier ? f.lineBet : 1;
         const int spinBet = m.useLineBetFreeSpinMultiplier ? f.lineBet : 1;
-        f.paid = (linePlayed + scatterPay) * coinBet;
-        f.freeSpins = (spinsPlayed + scatterSpins) * spinBet;
+        f.paid = Mul(Add(linePlayed, scatterPay), coinBet);
+        f.freeSpins = Mul(Add(spinsPlayed, scatterSpins), spinBet);
         f.spec.linePay = lineAll;
         f.spec.scatterPay = scatterPay;
     } else {

@@ -35,7 +35,9 @@ public:
 
     // No multiplier above 1 on a pay row or a scatter row: the lines add up independently.
     bool DecompositionValid() const;
-    CycleMethod Fastest() const { return DecompositionValid() ? CycleMethod::Decomposition : CycleMethod::Pruned; }
+    CycleMethod Fastest() const {
+        return DecompositionValid() ? CycleMethod::Decomposition : CycleMethod::Pruned;
+    }
 
     static const char* Name(CycleMethod method);
     static std::optional<CycleMethod> Parse(std::string_view name);

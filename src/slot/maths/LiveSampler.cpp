@@ -34,9 +34,10 @@ SampleRun LiveSampler::Run(std::uint64_t spins, std::uint64_t seed,
     double series = 0;  // coins won by the running series
     const std::uint64_t step = std::max<std::uint64_t>(1, spins / 200);
     double nextTrace = 1;
-    const double traceFactor = tracePoints > 1 ? std::pow(static_cast<double>(std::max<std::uint64_t>(spins, 2)),
-                                                          1.0 / (tracePoints - 1))
-                                               : 0;
+    const double traceFactor =
+        tracePoints > 1
+            ? std::pow(static_cast<double>(std::max<std::uint64_t>(spins, 2)), 1.0 / (tracePoints - 1))
+            : 0;
     if (progress) progress(0);
     for (std::uint64_t i = 0; i < spins; ++i) {
         if (freeSpinsLeft > 0) {
@@ -58,7 +59,8 @@ SampleRun LiveSampler::Run(std::uint64_t spins, std::uint64_t seed,
         ++run.spins;
         if (tracePoints > 0 && (static_cast<double>(run.spins) >= nextTrace || run.spins == spins)) {
             run.trace.push_back({run.spins, run.ReturnPercent()});
-            while (nextTrace <= static_cast<double>(run.spins)) nextTrace = std::max(nextTrace + 1, nextTrace * traceFactor);
+            while (nextTrace <= static_cast<double>(run.spins))
+                nextTrace = std::max(nextTrace + 1, nextTrace * traceFactor);
         }
         if (progress && (i + 1) % step == 0) progress(i + 1);
     }

@@ -47,7 +47,8 @@ TEST(ExactCycle, EveryMethodEqualsTheLiteralWalkOnGeneratedMachines) {
         m.payTableEvents.clear();
         for (std::size_t i = 0; i < m.payTable.size(); ++i) m.payTableEvents.push_back(names[pick(0, 3)]);
         m.scatterPayEvents.clear();
-        for (std::size_t i = 0; i < m.scatterPayTable.size(); ++i) m.scatterPayEvents.push_back(names[pick(0, 3)]);
+        for (std::size_t i = 0; i < m.scatterPayTable.size(); ++i)
+            m.scatterPayEvents.push_back(names[pick(0, 3)]);
         m.useMegaJacPot = pick(0, 1);
         m.megaJackPotCount = pick(0, 8);
         m.useLineBetMultiplier = pick(0, 1);
@@ -111,7 +112,8 @@ TEST(ExactCycle, SampledLiveSpinsLandOnTheExactReturnOfEveryShippedMachine) {
     const std::uint64_t spins = 1'000'000;
 #endif
     int machines = 0;
-    for (const auto& entry : std::filesystem::directory_iterator(std::string(TARVO_SOURCE_DIR) + "/assets/machines")) {
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TARVO_SOURCE_DIR) + "/assets/machines")) {
         if (entry.path().extension() != ".json") continue;
         std::string error;
         const auto m = MachineFile::LoadPath(entry.path().string(), &error);
