@@ -65,6 +65,11 @@ void SoundMaster::Start() {
     PlayCurrentMusic();
 }
 
+// The music player stopped with this object; back on, the music fades in again.
+void SoundMaster::OnEnable() {
+    if (IsInstance()) PlayCurrentMusic();
+}
+
 void SoundMaster::OnDisable() {
     // Effect routines stop with this object: their players go too, so the cap never counts the dead.
     for (auto& e : tempAudioSources_)

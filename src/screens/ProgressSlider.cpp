@@ -25,6 +25,7 @@ void ProgressSlider::OnEnable() {
 
 void ProgressSlider::Update() {
     if (!left) return;
+    if (!rtL || !rtR) OnEnable();  // images handed over after it was enabled
     left->SetFillAmount(leftSize * fillAmount);
     if (right) {
         right->SetFillAmount((1 - leftSize) * fillAmount);

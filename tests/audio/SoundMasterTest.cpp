@@ -223,6 +223,9 @@ TEST_F(Sound, TheCapNeverFillsForGoodWhenTheManagerIsSwitchedOff) {
     m.SoundPlayClick();
     EXPECT_EQ(m.LiveEffectCount(), 1);
     EXPECT_EQ(out.voices.back().clip, "button_click");
+    game.RunFor(1.05f);
+    EXPECT_TRUE(out.musicPlaying) << "the music came back with its manager";
+    EXPECT_FLOAT_EQ(out.musicVolume, 0.1f);
 }
 
 TEST_F(Sound, TheRotationLoopsUntilStoppedAndAReelStopPlaysOnce) {

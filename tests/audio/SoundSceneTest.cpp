@@ -71,6 +71,9 @@ TEST(SoundScene, ItsControlsDriveTheManager) {
         game.RunFor(0.2f);
         EXPECT_EQ(out.music, "music_machine");
 
+        Press(game, "Canvas/Music switch");
+        EXPECT_EQ(out.voices.back().clip, "button_toggle") << "a switch clicks";
+        Press(game, "Canvas/Music switch");
         Press(game, "Canvas/Sound switch");
         EXPECT_FALSE(sound->SoundOn());
         EXPECT_FALSE(sound->LoopSource()->isPlaying());
@@ -131,15 +134,18 @@ TEST(SoundScene, TheMixersOwnOutputFadesInAndFallsSilent) {
         HeadlessGame game(step);
         ASSERT_EQ(SceneManager::LoadSceneNow("sound"), "");
         start = at();
-        const auto t0 = std::chrono::steady_clock::now();
         const float g0 = Time::time();
-        // Frames in step with the wall clock, as the device consumes the output.
+        // Frames in step with the output the device has taken, so a busy machine slows the game and the
+        // sound alike and the fade lands at the same place in the file.
         auto runUntil = [&](double seconds) {
-            while (std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count() < seconds) {
+            while (Time::time() - g0 < seconds) {
+                auto waitedSince = std::chrono::steady_clock::now();
+                while (static_cast<double>(at() - start) / kBytesPerSecond < Time::time() - g0) {
+                    ASSERT_LT(std::chrono::steady_clock::now() - waitedSince, std::chrono::seconds(5))
+                        << "the disk driver stopped writing";
+                    std::this_thread::sleep_for(std::chrono::milliseconds(2));
+                }
                 game.RunFrames(1);
-                std::this_thread::sleep_until(t0 +
-                                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
-                                                  std::chrono::duration<double>(Time::time() - g0)));
             }
         };
         runUntil(1.5);

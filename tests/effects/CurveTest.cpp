@@ -4,18 +4,13 @@
 #include <string>
 #include <vector>
 
+#include "NearVector.h"
 #include "effects/CRCurve.h"
 #include "effects/MultiLine.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-4f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 const std::vector<Vector3> kDip{{-1, 0, 0}, {0, -1, 0}, {1, 0, 0}};
 

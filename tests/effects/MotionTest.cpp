@@ -3,18 +3,13 @@
 #include <cmath>
 #include <string>
 
+#include "NearVector.h"
 #include "effects/SceneCurve.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/ui/RectTransform.h"
 
 namespace Tarvo {
 namespace {
-
-void ExpectNear(Vector3 a, Vector3 b, float tol = 1e-3f) {
-    EXPECT_NEAR(a.x, b.x, tol);
-    EXPECT_NEAR(a.y, b.y, tol);
-    EXPECT_NEAR(a.z, b.z, tol);
-}
 
 // A curve object at (10, 0) with the default dip, and a rider.
 class Motion : public ::testing::Test {
@@ -67,7 +62,7 @@ TEST_F(Motion, TimedGlideEasesFromStartToEndRelativeToItsPlace) {
     ExpectNear(At(), {10, -1, 0}, 0.1f);
     EXPECT_EQ(completed, 0);
     game.RunFor(0.6f);
-    ExpectNear(At(), {11, 0, 0});
+    ExpectNear(At(), {11, 0, 0}, 1e-3f);
     EXPECT_EQ(completed, 1);
     EXPECT_NEAR(completedAt, 1.2f, 0.05f);
 }
@@ -97,7 +92,7 @@ TEST_F(Motion, AcceleratedMotionEndsAtTheEndInTheTimeItsSpeedsGive) {
         game.RunFor(t * 0.5f + 0.1f);
         EXPECT_EQ(completed, 1) << r.v0 << " -> " << r.v1;
         EXPECT_NEAR(completedAt - start, t, 0.05f) << r.v0 << " -> " << r.v1;
-        ExpectNear(At(), {11, 0, 0});  // not wrapped past the end back to the start
+        ExpectNear(At(), {11, 0, 0}, 1e-3f);  // not wrapped past the end back to the start
     }
 }
 
@@ -120,7 +115,7 @@ TEST_F(Motion, MotionsThatCannotProgressCompleteAtOnceAtTheEnd) {
         curve->MoveAlongPath(rider, &curve->transform(), r.v0, r.v1, 0, Done());
         game.RunFrames(2);
         EXPECT_EQ(completed, 1) << r.name;
-        ExpectNear(At(), r.end);
+        ExpectNear(At(), r.end, 1e-3f);
         EXPECT_EQ(log.Lines().size(), 1u) << r.name << ": one line, not one per frame";
     }
     completed = 0;
@@ -128,7 +123,7 @@ TEST_F(Motion, MotionsThatCannotProgressCompleteAtOnceAtTheEnd) {
     curve->MoveAlongPath(rider, &curve->transform(), 0.3f, 0, EaseAnim::EaseLinear, Done());
     game.RunFor(0.4f);
     EXPECT_EQ(completed, 1) << "a timed glide on a point";
-    ExpectNear(At(), {12, 2, 0});
+    ExpectNear(At(), {12, 2, 0}, 1e-3f);
 }
 
 TEST_F(Motion, StepsAreLoggedOnlyWithTheDebugSwitchAndANewMotionReplacesTheOld) {

@@ -38,66 +38,108 @@ TEST(GeneratedMachines, EvaluatorFollowsTheRulesAndTheTwinsEqualTheLiveSearch) {
         const Machine m = Testing::GenerateMachine(g);
         SCOPED_TRACE("machine " + std::to_string(machine));
         const WinEvaluator eval(m);
-        SpinResult live;
+        SpinResult live, some;
+        const int selected = std::uniform_int_distribution<int>(0, eval.LinesCount())(g);
         WinCalc calc;
         Wide linePay = 0, scatterPay = 0;
         std::uint64_t wins = 0;
-        const auto calcs =
-            PayoutStatistics::ForEachStop(eval, [&](std::span<const int>, std::span<const int> w) {
-                eval.Search(w, eval.LinesCount(), live);
-                eval.SearchWinCalc(w, calc);
+        const auto calcs = PayoutStatistics::ForEachStop(eval, [&](std::span<const int>,
+                                                                   std::span<const int> w) {
+            eval.Search(w, eval.LinesCount(), live);
+            eval.SearchWinCalc(w, calc);
 
-                // lines, literally
-                std::int64_t coins = 0, spins = 0, mult = 1, spinsMult = 1;
-                std::size_t k = 0;
-                for (int l = 0; l < eval.LinesCount(); ++l) {
-                    std::vector<int> ids;
-                    for (int cell : eval.LineCells(l)) ids.push_back(cell < 0 ? -1 : w[cell]);
-                    const int best = LiteralFindWin(m, ids);
-                    if (best < 0) continue;
-                    ASSERT_LT(k, live.lineWins.size());
-                    EXPECT_EQ(live.lineWins[k].line, l);
-                    ASSERT_EQ(live.lineWins[k].row, best);
-                    ++k;
-                    const PayLine& row = m.payTableFull[best];
-                    coins += row.pay;
-                    spins += row.freeSpins;
-                    mult *= AtLeastOne(row.payMult);
-                    spinsMult *= AtLeastOne(row.freeSpinsMult);
+            // lines, literally
+            std::int64_t coins = 0, spins = 0, mult = 1, spinsMult = 1;
+            std::size_t k = 0;
+            for (int l = 0; l < eval.LinesCount(); ++l) {
+                std::vector<int> ids;
+                for (int cell : eval.LineCells(l)) ids.push_back(cell < 0 ? -1 : w[cell]);
+                const int best = LiteralFindWin(m, ids);
+                if (best < 0) continue;
+                ASSERT_LT(k, live.lineWins.size());
+                EXPECT_EQ(live.lineWins[k].line, l);
+                ASSERT_EQ(live.lineWins[k].row, best);
+                ++k;
+                const PayLine& row = m.payTableFull[best];
+                coins += row.pay;
+                spins += row.freeSpins;
+                mult *= AtLeastOne(row.payMult);
+                spinsMult *= AtLeastOne(row.freeSpinsMult);
+            }
+            EXPECT_EQ(k, live.lineWins.size());
+            // scatter, literally
+            int count = 0;
+            for (int id : w) count += id == m.scatter_id;
+            int srow = -1;
+            for (int i = 0; i < static_cast<int>(m.scatterPayTable.size()) && m.useScatter; ++i)
+                if (m.scatterPayTable[i].scattersCount == count) srow = i;
+            ASSERT_EQ(live.scatter.row, srow);
+            if (srow >= 0) {
+                coins += m.scatterPayTable[srow].pay;
+                spins += m.scatterPayTable[srow].freeSpins;
+                mult *= AtLeastOne(m.scatterPayTable[srow].payMult);
+                spinsMult *= AtLeastOne(m.scatterPayTable[srow].freeSpinsMult);
+            }
+            EXPECT_EQ(live.winCoins, coins);
+            EXPECT_EQ(live.winSpins, spins);
+            EXPECT_EQ(live.payMultiplier, mult);
+            EXPECT_EQ(live.freeSpinsMultiplier, spinsMult);
+
+            // jackpot, literally: groups in the order first met, the largest (first met on ties)
+            std::vector<std::pair<int, int>> groups;  // id, size
+            for (int id : w) {
+                if (id < 0) continue;
+                auto it = std::find_if(groups.begin(), groups.end(), [&](auto& p) { return p.first == id; });
+                if (it == groups.end())
+                    groups.push_back({id, 1});
+                else
+                    ++it->second;
+            }
+            JackPotType type = JackPotType::None;
+            if (m.UseAnyJackPot()) {
+                int jp = m.jp_symbol_id, size = 0;
+                for (auto [id, n] : groups) {
+                    if (m.jp_symbol_id == -1 && n > size) {
+                        size = n;
+                        jp = id;
+                    } else if (id == m.jp_symbol_id) {
+                        size = n;
+                    }
                 }
-                EXPECT_EQ(k, live.lineWins.size());
-                // scatter, literally
-                int count = 0;
-                for (int id : w) count += id == m.scatter_id;
-                int srow = -1;
-                for (int i = 0; i < static_cast<int>(m.scatterPayTable.size()) && m.useScatter; ++i)
-                    if (m.scatterPayTable[i].scattersCount == count) srow = i;
-                ASSERT_EQ(live.scatter.row, srow);
-                if (srow >= 0) {
-                    coins += m.scatterPayTable[srow].pay;
-                    spins += m.scatterPayTable[srow].freeSpins;
-                    mult *= AtLeastOne(m.scatterPayTable[srow].payMult);
-                    spinsMult *= AtLeastOne(m.scatterPayTable[srow].freeSpinsMult);
+                if (size > 0) {
+                    if (m.useMegaJacPot && m.megaJackPotCount >= 1 && size >= m.megaJackPotCount)
+                        type = JackPotType::Mega;
+                    else if (m.useMaxiJacPot && m.maxiJackPotCount >= 1 && size >= m.maxiJackPotCount)
+                        type = JackPotType::Maxi;
+                    else if (m.useMiniJacPot && m.miniJackPotCount >= 1 && size >= m.miniJackPotCount)
+                        type = JackPotType::Mini;
+                    EXPECT_EQ(live.jackPotSymbol, jp);
                 }
-                EXPECT_EQ(live.winCoins, coins);
-                EXPECT_EQ(live.winSpins, spins);
-                EXPECT_EQ(live.payMultiplier, mult);
-                EXPECT_EQ(live.freeSpinsMultiplier, spinsMult);
+            }
+            EXPECT_EQ(live.jackPotType, type);
 
-                // the statistics twins
-                EXPECT_EQ(calc.winLinesCount, live.WinLinesCount());
-                EXPECT_EQ(calc.lineWinCoins + calc.scatterWinCoins, live.winCoins);
-                EXPECT_EQ(calc.lineWinSpins + calc.scatterWinSpins, live.winSpins);
-                EXPECT_EQ(calc.linePayMultiplier * calc.scatterPayMultiplier, live.payMultiplier);
-                EXPECT_EQ(calc.scatter.row, live.scatter.row);
-                EXPECT_EQ(calc.scatter.count, live.scatter.count);
+            // the statistics twins
+            EXPECT_EQ(calc.winLinesCount, live.WinLinesCount());
+            EXPECT_EQ(calc.lineWinCoins + calc.scatterWinCoins, live.winCoins);
+            EXPECT_EQ(calc.lineWinSpins + calc.scatterWinSpins, live.winSpins);
+            EXPECT_EQ(calc.linePayMultiplier * calc.scatterPayMultiplier, live.payMultiplier);
+            EXPECT_EQ(calc.scatter.row, live.scatter.row);
+            EXPECT_EQ(calc.scatter.count, live.scatter.count);
 
-                const std::int64_t pay =
-                    calc.lineWinCoins * calc.linePayMultiplier * calc.scatterPayMultiplier;
-                linePay += pay;
-                scatterPay += calc.scatterWinCoins;
-                wins += pay > 0 || calc.scatterWinCoins > 0 || calc.lineWinSpins >= 1;
-            });
+            // fewer lines played: the wins of those lines alone
+            eval.Search(w, selected, some);
+            std::size_t played = 0;
+            while (played < live.lineWins.size() && live.lineWins[played].line < selected) ++played;
+            ASSERT_EQ(some.lineWins.size(), played);
+            for (std::size_t i = 0; i < played; ++i) EXPECT_EQ(some.lineWins[i].row, live.lineWins[i].row);
+            EXPECT_EQ(some.jackPotType, live.jackPotType);
+            EXPECT_EQ(some.scatter.row, live.scatter.row);
+
+            const std::int64_t pay = calc.lineWinCoins * calc.linePayMultiplier * calc.scatterPayMultiplier;
+            linePay += pay;
+            scatterPay += calc.scatterWinCoins;
+            wins += pay > 0 || calc.scatterWinCoins > 0 || calc.lineWinSpins >= 1;
+        });
 
         // the streamed full cycle sums the same
         const CycleSums sums = PayoutStatistics::CalcWin(eval);
