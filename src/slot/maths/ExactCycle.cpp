@@ -587,7 +587,7 @@ bool ExactCycle::DecompositionValid() const {
     return true;
 }
 
-CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet) const {
+CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool joint) const {
     const auto begin = std::chrono::steady_clock::now();
     const Machine& m = eval_.machine();
     CycleFigures f;
@@ -606,7 +606,7 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet) const {
     bag.events.assign(events.names.size(), 0);
     const SpinRules rules(eval_, events, f.lineBet);
     const bool decompose = method == CycleMethod::Decomposition;
-    f.joint = !decompose || f.combinations <= JointLimit;
+    f.joint = !decompose || (joint && f.combinations <= JointLimit);
 
     if (combos == 0) {
         f.joint = true;

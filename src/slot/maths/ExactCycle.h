@@ -30,8 +30,9 @@ public:
 
     explicit ExactCycle(const WinEvaluator& eval) : eval_(eval) {}
 
-    // `lines` (the first lines of the machine) and `lineBet` are what the live figures assume.
-    CycleFigures Run(CycleMethod method, int lines, int lineBet) const;
+    // `lines` (the first lines of the machine) and `lineBet` are what the live figures assume. Without
+    // `joint`, the decomposition leaves out the figures only a walk gives (the returns come quicker).
+    CycleFigures Run(CycleMethod method, int lines, int lineBet, bool joint = true) const;
 
     // No multiplier above 1 on a pay row or a scatter row: the lines add up independently.
     bool DecompositionValid() const;

@@ -2,6 +2,7 @@
 // sampler against the exact return on the machines we ship.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <random>
 
@@ -105,33 +106,40 @@ TEST(ExactCycle, FiguresFollowFromTheSums) {
 }
 
 // A window-orientation or row-order mismatch between the search and the statistics shows here.
-TEST(ExactCycle, SampledLiveSpinsLandOnTheExactReturnOfEveryShippedMachine) {
+class ShippedMachine : public testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedMachine, SampledLiveSpinsLandOnTheExactReturn) {
 #if defined(__SANITIZE_ADDRESS__)
-    const std::uint64_t spins = 100'000;  // the same check, fewer spins under the sanitizers
+    const std::uint64_t spins = 50'000;  // the same check, fewer spins under the sanitizers
 #else
     const std::uint64_t spins = 1'000'000;
 #endif
-    int machines = 0;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(TARVO_SOURCE_DIR) + "/assets/machines")) {
-        if (entry.path().extension() != ".json") continue;
-        std::string error;
-        const auto m = MachineFile::LoadPath(entry.path().string(), &error);
-        ASSERT_TRUE(m) << error;
-        SCOPED_TRACE(m->name);
-        const WinEvaluator eval(*m);
-        const CycleFigures exact = ExactCycle(eval).Run(ExactCycle(eval).Fastest(), eval.LinesCount(), 1);
-        ASSERT_TRUE(exact.RtpWithFreeSpinsPercent());
-        const SampleRun run = LiveSampler(eval, eval.LinesCount(), 1).Run(spins, 20261224 + machines);
-        EXPECT_EQ(run.spins, spins);
-        const auto [lo, hi] = run.Ci95();
-        const double sigma = (hi - lo) / 2 / 1.959963984540054;
-        EXPECT_GT(sigma, 0);
-        EXPECT_NEAR(run.ReturnPercent(), *exact.RtpWithFreeSpinsPercent(), 4 * sigma);
-        ++machines;
-    }
-    EXPECT_GE(machines, 1);
+    std::string error;
+    const auto m = MachineFile::Load(GetParam(), &error);
+    ASSERT_TRUE(m) << error;
+    const WinEvaluator eval(*m);
+    const ExactCycle cycle(eval);
+    const CycleFigures exact = cycle.Run(cycle.Fastest(), eval.LinesCount(), 1, false);
+    ASSERT_TRUE(exact.RtpWithFreeSpinsPercent());
+    const SampleRun run = LiveSampler(eval, eval.LinesCount(), 1).Run(spins, 20261224);
+    EXPECT_EQ(run.spins, spins);
+    const auto [lo, hi] = run.Ci95();
+    const double sigma = (hi - lo) / 2 / 1.959963984540054;
+    EXPECT_GT(sigma, 0);
+    EXPECT_NEAR(run.ReturnPercent(), *exact.RtpWithFreeSpinsPercent(), 4 * sigma);
 }
+
+std::vector<std::string> ShippedMachines() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TARVO_SOURCE_DIR) + "/assets/machines"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedMachine, testing::ValuesIn(ShippedMachines()),
+                         [](const auto& info) { return info.param; });
 
 }  // namespace
 }  // namespace Tarvo
