@@ -5,6 +5,7 @@
 
 #include "platform/input/BoxCollider2D.h"
 #include "platform/render/SpriteRenderer.h"
+#include "slot/reels/DrumGeometry.h"
 
 namespace Tarvo {
 
@@ -14,10 +15,7 @@ void GalleryDrum::OnValidate() {
     gap = std::max(gap, 0.0f);
 }
 
-float GalleryDrum::Radius() const {
-    float half = kPi / tileCount;
-    return (tileSize + gap) * 0.5f / std::tan(half);
-}
+float GalleryDrum::Radius() const { return DrumGeometry::Radius(tileSize + gap, tileCount); }
 
 void GalleryDrum::Awake() {
     float r = Radius();
@@ -26,11 +24,8 @@ void GalleryDrum::Awake() {
     drum_ = &drum;
     float step = 360.0f / tileCount;
     for (int i = 0; i < tileCount; ++i) {
-        float deg = i * step;
-        float rad = deg * kDeg2Rad;
         GameObject& tile = GameObject::Create("Tile " + std::to_string(i), &drum.transform());
-        tile.transform().SetLocalPosition({0, r * std::sin(rad), -r * std::cos(rad)});
-        tile.transform().SetLocalEulerAngles({deg, 0, 0});
+        DrumGeometry::PlaceTile(tile.transform(), r, i * step);
         auto& bg = tile.AddComponent<SpriteRenderer>();
         bg.sprite = tileSprite;
         bg.sortingOrder = sortingOrder;

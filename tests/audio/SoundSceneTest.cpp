@@ -71,6 +71,9 @@ TEST(SoundScene, ItsControlsDriveTheManager) {
         game.RunFor(0.2f);
         EXPECT_EQ(out.music, "music_machine");
 
+        Press(game, "Canvas/Music switch");
+        EXPECT_EQ(out.voices.back().clip, "button_toggle") << "a switch clicks";
+        Press(game, "Canvas/Music switch");
         Press(game, "Canvas/Sound switch");
         EXPECT_FALSE(sound->SoundOn());
         EXPECT_FALSE(sound->LoopSource()->isPlaying());

@@ -19,7 +19,7 @@ void MeshRenderer::Draw(DrawContext& ctx) {
     for (int i : mesh->triangles)
         if (i < 0 || static_cast<size_t>(i) >= world_.size()) return;
     const Texture* tex = material ? material->mainTexture.get() : nullptr;
-    ctx.Triangles(tex, world_, uv_, mesh->colors, MaterialColor(), mesh->triangles);
+    ctx.Triangles(tex, world_, uv_, mesh->colors, MaterialColor(), mesh->triangles, cullBackFaces);
 }
 
 TARVO_COMPONENT(MeshRenderer);

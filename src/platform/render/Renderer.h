@@ -17,10 +17,12 @@ public:
     int sortingLayerID = 0;
     int sortingOrder = 0;
     MaterialPtr material;
+    // Faces turned away from the camera are not drawn (tiles on the far side of a turning drum).
+    bool cullBackFaces = false;
 
     static void Fields(FieldList<Renderer>& f) {
         f("sortingLayerID", &Renderer::sortingLayerID)("sortingOrder", &Renderer::sortingOrder)(
-            "material", &Renderer::material);
+            "material", &Renderer::material)("cullBackFaces", &Renderer::cullBackFaces);
     }
 
     virtual void Draw(DrawContext& ctx) = 0;

@@ -10,6 +10,7 @@
 #include "platform/input/PointerInput.h"
 #include "platform/render/Camera.h"
 #include "platform/render/DrawContext.h"
+#include "platform/render/RenderClip.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Screen.h"
 #include "platform/render/ScreenOverlay.h"
@@ -136,7 +137,18 @@ void SdlBackend::Draw() {
             if (a.depth != b.depth) return a.depth > b.depth;  // the farther first
             return a.index < b.index;
         });
-        for (auto& it : items) it.renderer->Draw(ctx);
+        const RenderClip* clip = nullptr;
+        bool hidden = false;  // behind a window that shows nothing
+        for (auto& it : items) {
+            if (const RenderClip* c = RenderClip::Of(*it.renderer); c != clip) {
+                clip = c;
+                auto rect = c ? c->ScreenRect(ctx) : std::nullopt;
+                hidden = c && !rect;
+                d.SetClip(rect);
+            }
+            if (!hidden) it.renderer->Draw(ctx);
+        }
+        if (clip) d.SetClip(std::nullopt);
     }
     Matrix4x4 canvasToDevice;
     canvasToDevice.m[5] = -1;

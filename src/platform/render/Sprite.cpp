@@ -1,9 +1,12 @@
 #include "platform/render/Sprite.h"
 
+#include <algorithm>
 #include <map>
 #include <mutex>
+#include <string_view>
 
 #include "platform/engine/Assets.h"
+#include "platform/render/MotionBlur.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
@@ -50,6 +53,7 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name, float scale) {
     std::string path = Assets::Find("sprites/" + name + ".svg");
     bool svg = !path.empty();
     if (!svg) path = Assets::Find("sprites/" + name + ".png");
+    if (path.empty() && name.ends_with(kBlurSuffix)) return LoadBlurred(name, scale, key);
     if (path.empty()) {
         Log::Write("sprite: no sprites/" + name + ".svg or .png");
         return nullptr;
@@ -70,6 +74,21 @@ std::shared_ptr<Sprite> Sprite::Load(const std::string& name, float scale) {
     s->pixelsPerUnit = 100 * scale;
     s->texture = std::move(tex);
     s->name = key;
+    std::lock_guard lock(r.mutex);
+    r.loaded[key] = s;
+    r.byName[key] = s;
+    return s;
+}
+
+std::shared_ptr<Sprite> Sprite::LoadBlurred(const std::string& name, float scale, const std::string& key) {
+    auto sharp = Load(name.substr(0, name.size() - std::string_view(kBlurSuffix).size()), scale);
+    if (!sharp) return nullptr;
+    // a streak of about a tenth of the symbol's height reads as fast motion without losing the shape
+    int radius = std::max(1, static_cast<int>(sharp->rectHeight / 20));
+    auto s = std::make_shared<Sprite>(*sharp);
+    s->texture = VerticalMotionBlur(*sharp->texture, radius);
+    s->name = key;
+    auto& r = Sprites();
     std::lock_guard lock(r.mutex);
     r.loaded[key] = s;
     r.byName[key] = s;

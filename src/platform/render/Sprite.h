@@ -26,8 +26,13 @@ public:
     static std::shared_ptr<Sprite> Load(const std::string& name, float scale = 1);
     // A sprite made or loaded before under that name, else Load(name).
     static std::shared_ptr<Sprite> Find(const std::string& name);
+    // "cherries_blur" with no file of its own is made from "cherries": a motion-blurred copy for fast reels.
+    static constexpr const char* kBlurSuffix = "_blur";
 
     Vector2 Size() const { return {rectWidth / pixelsPerUnit, rectHeight / pixelsPerUnit}; }  // world units
+
+private:
+    static std::shared_ptr<Sprite> LoadBlurred(const std::string& name, float scale, const std::string& key);
 };
 
 using SpritePtr = std::shared_ptr<Sprite>;

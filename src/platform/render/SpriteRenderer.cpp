@@ -22,6 +22,7 @@ bool SpriteRenderer::WorldCorners(Vector3 (&out)[4]) const {
 void SpriteRenderer::Draw(DrawContext& ctx) {
     Vector3 corners[4];
     if (!WorldCorners(corners)) return;
+    if (cullBackFaces && ctx.FacesAway(corners[0], corners[3], corners[2])) return;
     const Texture& t = *sprite->texture;
     float u0 = sprite->rectX / t.Width(), u1 = (sprite->rectX + sprite->rectWidth) / t.Width();
     float vTop = sprite->rectY / t.Height(), vBottom = (sprite->rectY + sprite->rectHeight) / t.Height();

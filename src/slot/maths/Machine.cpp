@@ -11,6 +11,12 @@ void Machine::CreateFullPaytable() {
     payTableFullSource.clear();
     for (std::size_t i = 0; i < payTable.size(); ++i) {
         PayLine& row = payTable[i];
+        if (row.line.empty()) {  // rebuilt, it would pay on every window
+            Log::Write("payTable[" + std::to_string(i) + "] has no line: it never pays");
+            payTableFull.push_back(row);
+            payTableFullSource.push_back(static_cast<int>(i));
+            continue;
+        }
         row.ClampLine(ReelsCount());
         for (std::size_t r = 0; r < row.line.size(); ++r) {
             const int id = row.line[r];

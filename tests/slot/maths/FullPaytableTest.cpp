@@ -3,6 +3,7 @@
 #include "TestMachine.h"
 #include "platform/system/Log.h"
 #include "slot/maths/Machine.h"
+#include "slot/maths/WinEvaluator.h"
 
 namespace Tarvo {
 namespace {

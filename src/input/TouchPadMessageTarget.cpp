@@ -1,0 +1,7 @@
+#include "input/TouchPadMessageTarget.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(TouchPadMessageTarget);
+
+}  // namespace Tarvo
