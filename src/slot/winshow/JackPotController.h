@@ -20,9 +20,10 @@ public:
     std::vector<Ref<SpriteRenderer>> winRenderers;
 
     static void Fields(FieldList<JackPotController>& f) {
-        f("jackPotTitle", &JackPotController::jackPotTitle)("jackPotAmount", &JackPotController::jackPotAmount)(
-            "lamps", &JackPotController::lamps)("coinsFountains", &JackPotController::coinsFountains)(
-            "winRenderers", &JackPotController::winRenderers);
+        f("jackPotTitle", &JackPotController::jackPotTitle)(
+            "jackPotAmount", &JackPotController::jackPotAmount)("lamps", &JackPotController::lamps)(
+            "coinsFountains", &JackPotController::coinsFountains)("winRenderers",
+                                                                  &JackPotController::winRenderers);
     }
 
     TextMesh* JackPotTitle() const { return jackPotTitle.get(); }

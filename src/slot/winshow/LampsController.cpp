@@ -20,8 +20,8 @@ void LampsController::Start() {
             if (r->enabled()) lamps.push_back(r);
         for (auto& lamp : lamps) {
             Transform& t = lamp->transform();
-            SpriteRenderer* on = Creator::CreateSprite(&t, lampOn, t.position(), lamp->sortingLayerID,
-                                                       lamp->sortingOrder + 1);
+            SpriteRenderer* on =
+                Creator::CreateSprite(&t, lampOn, t.position(), lamp->sortingLayerID, lamp->sortingOrder + 1);
             if (!on) continue;
             on->gameObject().name = gameObject().name + "On";
             lampsOn.push_back(on);

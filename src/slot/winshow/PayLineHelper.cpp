@@ -32,7 +32,8 @@ void PayLineHelper::Create(const std::vector<const Object*>& lineProbes,
 }
 
 void PayLineHelper::CreateRow(const std::vector<Color>& colors) {
-    GameObject* row = Line.valid() ? Line.Instantiate(&transform()) : &GameObject::Create("Row", &transform());
+    GameObject* row =
+        Line.valid() ? Line.Instantiate(&transform()) : &GameObject::Create("Row", &transform());
     if (!row) return;
     auto* rowRect = row->GetComponent<RectTransform>();
     if (!rowRect) rowRect = &row->AddComponent<RectTransform>();

@@ -24,9 +24,9 @@ public:
     // The grid's colours, row by row: cell k of row r is `lineColor` when the line's probe k is row r's
     // probe of reel k, else `bgColor`. Rows a shorter reel lacks, and reels the machine does not have, are
     // background. Probes are compared by identity; an empty one never matches.
-    static std::vector<std::vector<Color>> CellColors(const std::vector<const Object*>& lineProbes,
-                                                      const std::vector<std::vector<const Object*>>& reelProbes,
-                                                      Color lineColor, Color bgColor);
+    static std::vector<std::vector<Color>> CellColors(
+        const std::vector<const Object*>& lineProbes,
+        const std::vector<std::vector<const Object*>>& reelProbes, Color lineColor, Color bgColor);
 
     // Fills this grid; nothing for a line without probes or a machine without reels.
     void Create(const std::vector<const Object*>& lineProbes,

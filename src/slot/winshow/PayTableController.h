@@ -34,12 +34,13 @@ public:
             "payLineHelperPrefab", &PayTableController::payLineHelperPrefab)(
             "payLinesGridParent", &PayTableController::payLinesGridParent)(
             "createPayLinesAuto", &PayTableController::createPayLinesAuto)(
-            "currTabIndex", &PayTableController::currTabIndex)("gridSpacing", &PayTableController::gridSpacing);
+            "currTabIndex", &PayTableController::currTabIndex)("gridSpacing",
+                                                               &PayTableController::gridSpacing);
     }
     static void Methods(MethodList<PayTableController>& m) {
         BindMethods(m);
         m("NextTab_Click", &PayTableController::NextTab_Click)("PrevTab_Click",
-                                                                &PayTableController::PrevTab_Click);
+                                                               &PayTableController::PrevTab_Click);
     }
 
     // Where the lines and reels come from when the window builds its grids (the machine's scene sets it).
@@ -53,7 +54,8 @@ public:
 
     // The grids of an earlier build are removed first, so opening the window again shows one set.
     void CreatePayLinesInfo();
-    void CreatePayLinesInfo(std::vector<PayLineCells> lines, const std::vector<std::vector<const Object*>>& reels);
+    void CreatePayLinesInfo(std::vector<PayLineCells> lines,
+                            const std::vector<std::vector<const Object*>>& reels);
     static void GetChilds(GameObject* g, std::vector<GameObject*>& gList);
 
     const std::vector<Ref<PayLineHelper>>& Grids() const { return grids_; }

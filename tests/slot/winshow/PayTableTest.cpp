@@ -24,8 +24,8 @@ protected:
         w.payLinesGridParent = &grids;
         w.payLineHelperPrefab = Template::FromJson(
             "Grid", Json{{"name", "Grid"},
-                         {"components", Json::array({Json{{"type", "RectTransform"}},
-                                                     Json{{"type", "PayLineHelper"}}})}});
+                         {"components",
+                          Json::array({Json{{"type", "RectTransform"}}, Json{{"type", "PayLineHelper"}}})}});
         game.world().EndBatch();
         return w;
     }
