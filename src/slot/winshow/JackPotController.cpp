@@ -31,6 +31,11 @@ void JackPotController::ReleaseAmountCopy() {
     if (jackPotAmount) jackPotAmount->SetEnabled(true);
 }
 
+void JackPotController::Awake() {
+    for (auto& r : winRenderers)
+        if (r) r->SetEnabled(false);
+}
+
 void JackPotController::OnDestroy() {
     amountTakers_ = 1;
     ReleaseAmountCopy();

@@ -40,6 +40,8 @@ public:
     // The copy's colour when it was made: what flashing fades from and restores.
     Color AmountColor() const { return amountColor_; }
 
+    // The celebration's renderers stay dark until one starts.
+    void Awake() override;
     void OnDestroy() override;
 
 private:

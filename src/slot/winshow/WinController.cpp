@@ -16,6 +16,11 @@ namespace Tarvo {
 
 TARVO_COMPONENT(WinController);
 
+void WinController::Fields(FieldList<WinController>& f) {
+    f("winTag", &WinController::winTag)("lineWinShowTime", &WinController::lineWinShowTime)(
+        "linesController", &WinController::linesController)("slot", &WinController::slot);
+}
+
 namespace {
 constexpr float kMinShowTime = 3;
 

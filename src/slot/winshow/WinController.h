@@ -35,10 +35,7 @@ public:
     Ref<LinesController> linesController;
     Ref<SpinMachine> slot;
 
-    static void Fields(FieldList<WinController>& f) {
-        f("winTag", &WinController::winTag)("lineWinShowTime", &WinController::lineWinShowTime)(
-            "linesController", &WinController::linesController)("slot", &WinController::slot);
-    }
+    static void Fields(FieldList<WinController>& f);
     void OnValidate() override;
     void OnDestroy() override { WinShowCancel(); }
 
