@@ -146,45 +146,48 @@ void GuiFader_v2::FadeOut(float tweenDelay, CallBack completeCallBack) {
     }
 }
 
+void GuiFader_v2::Run(SimpleTweenObject& t, float tweenDelay, EaseAnim ease, CallBack done, bool in) {
+    t.SetEase(ease).SetDelay(tweenDelay).AddCompleteCallBack(std::move(done));
+    tweenId_ = t.ID;
+    running_ = true;
+    runningIn_ = in;
+}
+
+GuiFader_v2::CallBack GuiFader_v2::FinishHidden(CallBack completeCallBack) {
+    Ref<GuiFader_v2> self = this;
+    return [self, finish = Finish(std::move(completeCallBack), false)] {
+        if (GuiFader_v2* f = self.get()) f->HidePanel();
+        finish();
+    };
+}
+
+void GuiFader_v2::Fade(float from, float to, float tweenDelay, float tweenTime, EaseAnim ease, CallBack done,
+                       bool in) {
+    Ref<GuiFader_v2> self = this;
+    auto& t = SimpleTween::Value(&gameObject(), from, to, tweenTime).SetOnUpdate([self](float v) {
+        if (GuiFader_v2* f = self.get()) f->fObjectR.SetAlphaK(v);
+    });
+    Run(t, tweenDelay, ease, std::move(done), in);
+}
+
 void GuiFader_v2::AlphaFadeIn(float tweenDelay, float tweenTime, EaseAnim ease, CallBack completeCallBack) {
     if (!initialised) Initialize();
     fObjectR.SetAlpha(0);
-    Ref<GuiFader_v2> self = this;
-    auto& t = SimpleTween::Value(&gameObject(), 0.0f, 1.0f, tweenTime)
-                  .SetEase(ease)
-                  .SetDelay(tweenDelay)
-                  .SetOnUpdate([self](float v) {
-                      if (GuiFader_v2* f = self.get()) f->fObjectR.SetAlphaK(v);
-                  })
-                  .AddCompleteCallBack(Finish(std::move(completeCallBack), true));
-    tweenId_ = t.ID;
-    running_ = runningIn_ = true;
+    Fade(0, 1, tweenDelay, tweenTime, ease, Finish(std::move(completeCallBack), true), true);
 }
 
 void GuiFader_v2::AlphaFadeOut(float tweenDelay, float tweenTime, EaseAnim ease, CallBack completeCallBack) {
     if (!initialised) Initialize();
     fObjectR.SetActive(true);
     Ref<GuiFader_v2> self = this;
-    auto hide = [self] {
+    CallBack done = [self, finish = Finish(std::move(completeCallBack), false)] {
         if (GuiFader_v2* f = self.get()) {
             f->fObjectR.SetActive(false);
             ActivateIf(f->guiMask, false);
         }
+        finish();
     };
-    CallBack done = Finish(std::move(completeCallBack), false);
-    auto& t = SimpleTween::Value(&gameObject(), 1.0f, 0.0f, tweenTime)
-                  .SetEase(ease)
-                  .SetDelay(tweenDelay)
-                  .SetOnUpdate([self](float v) {
-                      if (GuiFader_v2* f = self.get()) f->fObjectR.SetAlphaK(v);
-                  })
-                  .AddCompleteCallBack([hide, done] {
-                      hide();
-                      done();
-                  });
-    tweenId_ = t.ID;
-    running_ = true;
-    runningIn_ = false;
+    Fade(1, 0, tweenDelay, tweenTime, ease, std::move(done), false);
 }
 
 void GuiFader_v2::ScreenArea(Vector3 (&area)[4]) const {
@@ -217,116 +220,61 @@ void GuiFader_v2::HidePanel() {
     ActivateIf(guiMask, false);
 }
 
+void GuiFader_v2::Slide(Vector3 from, Vector3 to, float tweenDelay, float tweenTime, EaseAnim ease,
+                        CallBack done, bool in) {
+    Ref<RectTransform> p = guiPanel;
+    auto& t = SimpleTween::Value(&gameObject(), from, to, tweenTime).SetOnUpdate([p](Vector3 v) {
+        if (RectTransform* r = p.get()) r->transform().SetPosition(v);
+    });
+    Run(t, tweenDelay, ease, std::move(done), in);
+}
+
 void GuiFader_v2::MoveIn(float tweenDelay, float tweenTime, EaseAnim ease, CallBack completeCallBack) {
     CallBack done = Finish(std::move(completeCallBack), true);
-    RectTransform* panel = guiPanel.get();
-    if (!panel) {
-        done();
-        return;
-    }
-    startPosition = panel->transform().position();
-    Vector3 target = PlaceOf(winOptions.inMoveAnim, startPosition);
-    Ref<RectTransform> p = panel;
-    auto& t = SimpleTween::Value(&gameObject(), startPosition, target, tweenTime)
-                  .SetEase(ease)
-                  .SetDelay(tweenDelay)
-                  .SetOnUpdate([p](Vector3 v) {
-                      if (RectTransform* r = p.get()) r->transform().SetPosition(v);
-                  })
-                  .AddCompleteCallBack(std::move(done));
-    tweenId_ = t.ID;
-    running_ = runningIn_ = true;
+    if (!guiPanel) return done();
+    startPosition = guiPanel->transform().position();
+    Slide(startPosition, PlaceOf(winOptions.inMoveAnim, startPosition), tweenDelay, tweenTime, ease,
+          std::move(done), true);
 }
 
 void GuiFader_v2::MoveOut(float tweenDelay, float tweenTime, EaseAnim ease, CallBack completeCallBack) {
-    Ref<GuiFader_v2> self = this;
-    CallBack finish = Finish(std::move(completeCallBack), false);
-    CallBack done = [self, finish] {
-        if (GuiFader_v2* f = self.get()) f->HidePanel();
-        finish();
-    };
-    RectTransform* panel = guiPanel.get();
-    if (!panel) {
-        done();
-        return;
-    }
-    Vector3 from = panel->transform().position();
+    CallBack done = FinishHidden(std::move(completeCallBack));
+    if (!guiPanel) return done();
+    const Vector3 from = guiPanel->transform().position();
     const MoveAnim& move = winOptions.outMoveAnim;
-    Vector3 target = move.toPosition == Position::AsIs ? startPosition : PlaceOf(move, from);
-    Ref<RectTransform> p = panel;
-    auto& t = SimpleTween::Value(&gameObject(), from, target, tweenTime)
-                  .SetEase(ease)
-                  .SetDelay(tweenDelay)
-                  .SetOnUpdate([p](Vector3 v) {
-                      if (RectTransform* r = p.get()) r->transform().SetPosition(v);
-                  })
-                  .AddCompleteCallBack(std::move(done));
-    tweenId_ = t.ID;
-    running_ = true;
-    runningIn_ = false;
+    Slide(from, move.toPosition == Position::AsIs ? startPosition : PlaceOf(move, from), tweenDelay,
+          tweenTime, ease, std::move(done), false);
+}
+
+void GuiFader_v2::Grow(ScaleType type, bool in, float tweenDelay, float tweenTime, EaseAnim ease,
+                       CallBack done) {
+    RectTransform& panel = *guiPanel;
+    const Vector3 full = panel.transform().localScale();
+    const Vector2 size = PanelSize();
+    const Vector3 edge = Edge(type, panel.transform().position(), size);
+    const Vector3 small = SmallScale(type, full);
+    auto step = [p = Ref<RectTransform>(&panel), type, edge, size, full](Vector3 v) {
+        RectTransform* r = p.get();
+        if (!r) return;
+        r->transform().SetLocalScale(v);
+        r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
+    };
+    if (in) step(small);
+    auto& t =
+        SimpleTween::Value(&gameObject(), in ? small : full, in ? full : small, tweenTime).SetOnUpdate(step);
+    Run(t, tweenDelay, ease, std::move(done), in);
 }
 
 void GuiFader_v2::ScaleIn(float tweenDelay, float tweenTime, EaseAnim ease, CallBack completeCallBack) {
     CallBack done = Finish(std::move(completeCallBack), true);
-    RectTransform* panel = guiPanel.get();
-    if (!panel) {
-        done();
-        return;
-    }
-    const ScaleType type = winOptions.inScaleAnim.scaleType;
-    const Vector3 full = panel->transform().localScale();
-    const Vector2 size = PanelSize();
-    const Vector3 edge = Edge(type, panel->transform().position(), size);
-    const Vector3 small = SmallScale(type, full);
-    panel->transform().SetPosition(KeepEdge(type, edge, size, full, small, panel->transform().position()));
-    panel->transform().SetLocalScale(small);
-    Ref<RectTransform> p = panel;
-    auto& t =
-        SimpleTween::Value(&gameObject(), small, full, tweenTime)
-            .SetEase(ease)
-            .SetDelay(tweenDelay)
-            .SetOnUpdate([p, type, edge, size, full](Vector3 v) {
-                RectTransform* r = p.get();
-                if (!r) return;
-                r->transform().SetLocalScale(v);
-                r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
-            })
-            .AddCompleteCallBack(std::move(done));
-    tweenId_ = t.ID;
-    running_ = runningIn_ = true;
+    if (!guiPanel) return done();
+    Grow(winOptions.inScaleAnim.scaleType, true, tweenDelay, tweenTime, ease, std::move(done));
 }
 
 void GuiFader_v2::ScaleOut(float tweenDelay, float tweenTime, EaseAnim ease, CallBack completeCallBack) {
-    Ref<GuiFader_v2> self = this;
-    CallBack finish = Finish(std::move(completeCallBack), false);
-    CallBack done = [self, finish] {
-        if (GuiFader_v2* f = self.get()) f->HidePanel();
-        finish();
-    };
-    RectTransform* panel = guiPanel.get();
-    if (!panel) {
-        done();
-        return;
-    }
-    const ScaleType type = winOptions.outScaleAnim.scaleType;
-    const Vector3 full = panel->transform().localScale();
-    const Vector2 size = PanelSize();
-    const Vector3 edge = Edge(type, panel->transform().position(), size);
-    Ref<RectTransform> p = panel;
-    auto& t =
-        SimpleTween::Value(&gameObject(), full, SmallScale(type, full), tweenTime)
-            .SetEase(ease)
-            .SetDelay(tweenDelay)
-            .SetOnUpdate([p, type, edge, size, full](Vector3 v) {
-                RectTransform* r = p.get();
-                if (!r) return;
-                r->transform().SetLocalScale(v);
-                r->transform().SetPosition(KeepEdge(type, edge, size, full, v, r->transform().position()));
-            })
-            .AddCompleteCallBack(std::move(done));
-    tweenId_ = t.ID;
-    running_ = true;
-    runningIn_ = false;
+    CallBack done = FinishHidden(std::move(completeCallBack));
+    if (!guiPanel) return done();
+    Grow(winOptions.outScaleAnim.scaleType, false, tweenDelay, tweenTime, ease, std::move(done));
 }
 
 void GuiFader_v2::OnDestroy() { SimpleTween::Cancel(Ref<GameObject>(&gameObject()), false); }

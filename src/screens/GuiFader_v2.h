@@ -5,6 +5,7 @@
 #include "platform/ui/RectTransform.h"
 #include "screens/FaderObjectsRec.h"
 #include "screens/WindowOpions.h"
+#include "tween/SimpleTweenObject.h"
 
 namespace Tarvo {
 
@@ -57,6 +58,14 @@ private:
     Vector2 PanelSize() const;
     Vector3 PlaceOf(const MoveAnim& move, Vector3 current) const;
     void HidePanel();
+    // Completes the out animations: panel, backdrop and mask hidden, then as Finish.
+    CallBack FinishHidden(CallBack completeCallBack);
+    void Run(SimpleTweenObject& t, float tweenDelay, EaseAnim ease, CallBack done, bool in);
+    void Fade(float from, float to, float tweenDelay, float tweenTime, EaseAnim ease, CallBack done, bool in);
+    void Slide(Vector3 from, Vector3 to, float tweenDelay, float tweenTime, EaseAnim ease, CallBack done,
+               bool in);
+    // Scales the panel between its size and the type's start, keeping the type's edge where it is.
+    void Grow(ScaleType type, bool in, float tweenDelay, float tweenTime, EaseAnim ease, CallBack done);
     int tweenId_ = 0;
     bool running_ = false;
     bool runningIn_ = false;

@@ -24,19 +24,7 @@ void PopUpsController::ShowWindow(bool playSound) {
     RefreshWindow();
     playOpen = playSound;
     if (playSound) WindowSound::Open(openClip);
-    Ref<PopUpsController> self = this;
-    auto done = [self] {
-        PopUpsController* w = self.get();
-        if (!w || w->DestroyRequested()) return;
-        // closing already began: the buttons stay off, so no answer changes on the way out
-        if (!w->close) w->SetControlActivity(true);
-        w->IsVisible = true;
-        w->OpenEvent.Raise(*w);
-    };
-    if (GuiFader_v2* fader = Fader())
-        fader->FadeIn(0, done);
-    else
-        done();
+    Animate(true);
 }
 
 void PopUpsController::CloseWindow(bool playSound) {
@@ -45,17 +33,33 @@ void PopUpsController::CloseWindow(bool playSound) {
     SetControlActivity(false);
     playClose = playSound;
     if (playSound) WindowSound::Close(closeClip);
+    Animate(false);
+}
+
+void PopUpsController::Animate(bool opening) {
     Ref<PopUpsController> self = this;
-    auto done = [self] {
+    auto done = [self, opening] {
         PopUpsController* w = self.get();
-        if (!w || w->DestroyRequested()) return;
-        w->IsVisible = false;
-        w->CloseEvent.Raise(*w);
+        if (w && !w->DestroyRequested()) w->Animated(opening);
     };
-    if (GuiFader_v2* fader = Fader())
-        fader->FadeOut(0, done);
+    GuiFader_v2* fader = Fader();
+    if (!fader) return done();
+    if (opening)
+        fader->FadeIn(0, done);
     else
-        done();
+        fader->FadeOut(0, done);
+}
+
+void PopUpsController::Animated(bool opened) {
+    if (!opened) {
+        IsVisible = false;
+        CloseEvent.Raise(*this);
+        return;
+    }
+    // closing already began: the buttons stay off, so no answer changes on the way out
+    if (!close) SetControlActivity(true);
+    IsVisible = true;
+    OpenEvent.Raise(*this);
 }
 
 void PopUpsController::SetControlActivity(bool activity) { ControlActivity::Set(gameObject(), activity); }

@@ -63,6 +63,9 @@ protected:
     GuiFader_v2* Fader() const;
 
 private:
+    // Runs the fader's way in or out, then Animated (a window without a fader is there at once).
+    void Animate(bool opening);
+    void Animated(bool opened);
     std::vector<Subscription> handlers_;
 };
 

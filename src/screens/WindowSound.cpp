@@ -4,22 +4,23 @@
 
 namespace Tarvo {
 
-void WindowSound::Open(const AudioClipPtr& clip) {
+namespace {
+
+void Play(const AudioClipPtr& clip, bool opening) {
     SoundMaster* sound = SoundMaster::Instance();
     if (!sound) return;
     if (clip)
-        sound->PlayClip(Delay, clip);
+        sound->PlayClip(WindowSound::Delay, clip);
+    else if (opening)
+        sound->SoundPlayOpenWindow(WindowSound::Delay);
     else
-        sound->SoundPlayOpenWindow(Delay);
+        sound->SoundPlayCloseWindow(WindowSound::Delay);
 }
 
-void WindowSound::Close(const AudioClipPtr& clip) {
-    SoundMaster* sound = SoundMaster::Instance();
-    if (!sound) return;
-    if (clip)
-        sound->PlayClip(Delay, clip);
-    else
-        sound->SoundPlayCloseWindow(Delay);
-}
+}  // namespace
+
+void WindowSound::Open(const AudioClipPtr& clip) { Play(clip, true); }
+
+void WindowSound::Close(const AudioClipPtr& clip) { Play(clip, false); }
 
 }  // namespace Tarvo

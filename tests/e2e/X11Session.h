@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -107,5 +108,67 @@ inline std::string GameWindow(const std::string& display, std::chrono::milliseco
         limit);
     return window;
 }
+
+// The game in a scene of its own on a virtual X screen of 1280 x 720, its log and store in a folder of its
+// own; everything it started is stopped and removed when it goes.
+class GameOnScreen {
+public:
+    explicit GameOnScreen(std::string scene)
+        : scene_(std::move(scene)),
+          display_(FreeDisplay()),
+          dir_(fs::temp_directory_path() / ("tarvo-e2e-" + scene_ + "-" + std::to_string(getpid()))) {
+        fs::create_directories(dir_);
+    }
+    ~GameOnScreen() {
+        game_.reset();
+        xvfb_.reset();
+        fs::remove_all(dir_);
+    }
+
+    // Starts the screen and the game and waits for its window: what went wrong, or empty.
+    std::string Start() {
+        xvfb_ = std::make_unique<Child>(
+            std::vector<std::string>{"Xvfb", display_, "-screen", "0", "1280x720x24", "-nolisten", "tcp"});
+        if (!WaitFor([&] { return DisplayUp(display_); }, 10s)) return "Xvfb did not start on " + display_;
+        game_ = std::make_unique<Child>(
+            std::vector<std::string>{TARVO_BINARY, "--scene", scene_, "--log", (dir_ / "tarvo.log").string(),
+                                     "--prefs", (dir_ / "prefs.db").string()},
+            std::vector<std::pair<std::string, std::string>>{{"DISPLAY", display_}});
+        window_ = GameWindow(display_, 15s);
+        if (window_.empty()) return "no game window appeared; log:\n" + Log();
+        return "";
+    }
+    std::string Log() const { return ReadFile(dir_ / "tarvo.log"); }
+    bool Logged(const std::string& text) const { return Log().find(text) != std::string::npos; }
+    bool WaitForLog(const std::string& text, std::chrono::milliseconds limit) const {
+        return WaitFor([&] { return Logged(text); }, limit);
+    }
+    // Clicks at a point of the window (from its top left) until the log shows `text`: a busy machine may
+    // map the window late.
+    bool ClickUntil(int x, int y, const std::string& text, std::chrono::milliseconds wait = 5s) {
+        for (int attempt = 0; attempt < 3; ++attempt) {
+            Xdotool(display_,
+                    {"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
+            if (WaitForLog(text, wait)) return true;
+        }
+        return false;
+    }
+    void Resize(int w, int h) {
+        Xdotool(display_, {"windowsize", window_, std::to_string(w), std::to_string(h)});
+    }
+    bool Running() const { return game_ && game_->Running(); }
+
+private:
+    std::string scene_;
+    std::string display_;
+    fs::path dir_;
+    std::unique_ptr<Child> xvfb_;
+    std::unique_ptr<Child> game_;
+    std::string window_;
+};
+
+inline bool CanRun() { return OnPath("Xvfb") && OnPath("xdotool"); }
+inline constexpr const char* CannotRun =
+    "Xvfb or xdotool is not installed here; ./test installs both (scripts/packages-test.txt)";
 
 }  // namespace e2e

@@ -96,9 +96,22 @@ TEST_F(WindowsShot, EachWindowOpensInTheMiddleOverADimmedGame) {
     }
 }
 
-TEST_F(WindowsShot, TheBalanceReadsInGroupsOfThree) {
+TEST_F(WindowsShot, TheBalanceReadsInGroupsOfThreeAndCountsUpWhileTheLevelBarFills) {
     EXPECT_EQ(Label("Canvas/Top bar/Balance"), "1 234 567");
     Shoot("balance");
+    Press("Canvas/+1000");
+    Press("Canvas/+25 XP");
+    Press("Canvas/+25 XP");
+    game.RunFor(1.5f);
+    const std::string counting = Label("Canvas/Top bar/Balance");
+    EXPECT_GT(counting, "1 234 567");
+    EXPECT_LT(counting, "1 235 567");
+    game.RunFor(2);
+    EXPECT_EQ(Label("Canvas/Top bar/Balance"), "1 235 567");
+    Shoot("level_bar");
+    // the bar is 300 px wide at 930..1230, 48 px below the top: half of it lit, the rest dark
+    EXPECT_GT(At(1000, 720 - 48).b, 150);
+    EXPECT_LT(At(1200, 720 - 48).b, 100);
 }
 
 }  // namespace

@@ -65,6 +65,53 @@ function textOf(value) {
   return String(value);
 }
 
+const transfer721 = ethers.id("Transfer(address,address,uint256)");
+const transferSingle = ethers.id("TransferSingle(address,address,address,uint256,uint256)");
+const tokenAbi = [
+  "function ownerOf(uint256) view returns (address)",
+  "function tokenURI(uint256) view returns (string)",
+  "function balanceOf(address,uint256) view returns (uint256)",
+  "function uri(uint256) view returns (string)",
+];
+
+// The tokens an account holds now, found from the transfer logs to it on the node and checked against the
+// contract: records of "contract", "tokenId", "uri" and "balance", paged by "first" and "skip".
+async function tokensOf(provider, f, standard) {
+  const account = ethers.getAddress(required(f, "account"));
+  const only = f.get("contract") ? ethers.getAddress(f.get("contract")) : undefined;
+  const first = Math.max(0, Number(f.get("first") || "500"));
+  const skip = Math.max(0, Number(f.get("skip") || "0"));
+  const toTopic = ethers.zeroPadValue(account, 32);
+  const filter =
+    standard === "721"
+      ? { topics: [transfer721, null, toTopic], fromBlock: 0, toBlock: "latest" }
+      : { topics: [transferSingle, null, null, toTopic], fromBlock: 0, toBlock: "latest" };
+  if (only) filter.address = only;
+  const seen = new Map();
+  for (const entry of await provider.getLogs(filter)) {
+    if (standard === "721" && entry.topics.length !== 4) continue; // an ERC-20 transfer has the same name
+    const id = standard === "721" ? BigInt(entry.topics[3]) : ethers.AbiCoder.defaultAbiCoder().decode(["uint256", "uint256"], entry.data)[0];
+    seen.set(`${entry.address}:${id}`, { contract: entry.address, id });
+  }
+  const records = [];
+  for (const { contract, id } of seen.values()) {
+    const token = new ethers.Contract(contract, tokenAbi, provider);
+    try {
+      if (standard === "721") {
+        if ((await token.ownerOf(id)) !== account) continue;
+        records.push({ contract, tokenId: id.toString(), uri: await token.tokenURI(id), balance: "1" });
+      } else {
+        const balance = await token.balanceOf(account, id);
+        if (balance === 0n) continue;
+        records.push({ contract, tokenId: id.toString(), uri: await token.uri(id), balance: balance.toString() });
+      }
+    } catch (e) {
+      log(`tokens: skipped ${contract} #${id}: ${nodeError(e)}`);
+    }
+  }
+  return records.slice(skip, skip + first);
+}
+
 function handlers(provider) {
   return {
     chainId: async () => (await provider.getNetwork()).chainId.toString(),
@@ -88,6 +135,37 @@ function handlers(provider) {
       const contract = new ethers.Contract(ethers.getAddress(required(f, "contract")), required(f, "abi"), provider);
       const result = await contract.getFunction(required(f, "method")).staticCall(...JSON.parse(f.get("args") || "[]"));
       return textOf(result);
+    },
+    // One call per argument set, answered as the raw 32-byte return words; the "multicall" field names a
+    // multicall contract on gateways that use one, and this one simply calls the node for each set.
+    multicall: async (f) => {
+      const iface = new ethers.Interface(required(f, "abi"));
+      const contract = ethers.getAddress(required(f, "contract"));
+      const sets = JSON.parse(f.get("args") || "[]");
+      if (!Array.isArray(sets) || !sets.every(Array.isArray)) throw new RequestError("args must be an array of arrays");
+      const words = [];
+      for (const args of sets) {
+        const data = iface.encodeFunctionData(required(f, "method"), args);
+        words.push(await provider.call({ to: contract, data }));
+      }
+      return JSON.stringify(words);
+    },
+    all721: async (f) => JSON.stringify(await tokensOf(provider, f, "721")),
+    all1155: async (f) => JSON.stringify(await tokensOf(provider, f, "1155")),
+    // Without a signature: the hash of an unsigned transaction to "to" that carries the content id, for the
+    // account to sign. With one: that transaction (or the one "data" describes) broadcast, as a payment is.
+    createMintNFTTransaction: async (f) => {
+      const fields = new URLSearchParams(f);
+      if (!fields.get("data")) fields.set("data", ethers.hexlify(ethers.toUtf8Bytes(f.get("cid") || "")));
+      const { tx, account, chainId } = await buildTransaction(provider, fields);
+      if (!f.get("signature")) return tx.unsignedHash;
+      tx.signature = parseSignature(f.get("signature"), chainId);
+      if (tx.from !== account) throw new RequestError("the signature is not the account's");
+      try {
+        return await provider.send("eth_sendRawTransaction", [tx.serialized]);
+      } catch (e) {
+        return nodeError(e);
+      }
     },
     txStatus: async (f) => {
       const hash = required(f, "transaction");

@@ -42,6 +42,14 @@ void InputField::SetText(const std::string& t) {
     onValueChanged.Raise(text_);
 }
 
+void InputField::WipeText() {
+    volatile char* bytes = text_.data();
+    for (size_t i = 0; i < text_.capacity(); ++i) bytes[i] = 0;
+    text_.clear();
+    Refresh();
+    onValueChanged.Raise(text_);
+}
+
 // Keeps what the content type allows, within the limit.
 std::string InputField::Accept(std::string_view utf8) const {
     std::string out;

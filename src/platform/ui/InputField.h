@@ -32,6 +32,8 @@ public:
 
     const std::string& text() const { return text_; }
     void SetText(const std::string& t);
+    // Empties the field and overwrites the bytes it held (a secret typed in it).
+    void WipeText();
     bool isFocused() const { return focused_; }
     void ActivateInputField();
     void DeactivateInputField();

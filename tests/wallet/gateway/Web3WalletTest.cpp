@@ -109,3 +109,18 @@ TEST(Web3WalletSha3, IsKeccakOfTheUtf8Bytes) {
 }
 
 }  // namespace Tarvo
+
+namespace Tarvo {
+
+TEST_F(Web3WalletTest, AWaitWhoseCallerGaveUpEndsAndStopsReadingTheClipboard) {
+    bool waiting = true;
+    std::function<bool()> keepWaiting = [&] { return waiting; };
+    auto task = Web3Wallet::Sign("m", keepWaiting);
+    PumpUntilDone([] { return false; }, 0.15);
+    EXPECT_FALSE(task.IsDone());
+    waiting = false;
+    EXPECT_TRUE(Wait(task, 2));
+    EXPECT_EQ(task.Error(), "wallet page wait ended");
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,123 @@
+#include "wallet/PaymentLedger.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <set>
+#include <sstream>
+
+#include "platform/prefs/IPrefs.h"
+#include "platform/system/Log.h"
+#include "player/SlotPlayer.h"
+#include "wallet/WalletAccount.h"
+#include "wallet/gateway/EVM.h"
+
+namespace Tarvo {
+namespace {
+
+std::set<std::string>& Watched() {
+    static std::set<std::string> watched;
+    return watched;
+}
+
+std::string Join(const std::vector<std::string>& hashes) {
+    std::string text;
+    for (const auto& h : hashes) text += (text.empty() ? "" : " ") + h;
+    return text;
+}
+
+std::vector<std::string> Without(std::vector<std::string> hashes, const std::string& hash) {
+    hashes.erase(std::remove(hashes.begin(), hashes.end(), hash), hashes.end());
+    return hashes;
+}
+
+}  // namespace
+
+Event<const std::string&, const std::string&>& PaymentLedger::Settled() {
+    static Event<const std::string&, const std::string&> settled;
+    return settled;
+}
+
+std::vector<std::string> PaymentLedger::Pending() {
+    std::istringstream in(Prefs().GetString(PendingKey));
+    std::vector<std::string> hashes;
+    for (std::string h; in >> h;)
+        if (WalletAccount::IsTransactionHash(h)) hashes.push_back(h);
+    return hashes;
+}
+
+std::string PaymentLedger::Status(const std::string& hash) { return Prefs().GetString(StatusKey(hash)); }
+
+bool PaymentLedger::Record(const std::string& hash, int coins) {
+    if (!WalletAccount::IsTransactionHash(hash) || !Status(hash).empty()) return false;
+    auto pending = Pending();
+    pending.push_back(hash);
+    PrefsBatch batch;
+    batch.SetInt(CoinsKey(hash), coins)
+        .SetString(StatusKey(hash), "pending")
+        .SetString(PendingKey, Join(pending));
+    if (!Prefs().Commit(batch)) return false;
+    Log::Write("wallet: payment " + hash + " pending until the chain confirms it");
+    return true;
+}
+
+std::size_t PaymentLedger::Watching() { return Watched().size(); }
+
+void PaymentLedger::Watch(const std::string& hash) {
+    if (Status(hash) != "pending" || !Watched().insert(hash).second) return;
+    Confirm(hash).Then([hash](const Task<void>& t) {
+        Watched().erase(hash);
+        if (t.Failed()) Log::Write("wallet: checking payment " + hash + " stopped: " + t.Error());
+    });
+}
+
+void PaymentLedger::WatchPending() {
+    for (const auto& hash : Pending()) Watch(hash);
+}
+
+Task<void> PaymentLedger::Confirm(std::string hash) {
+    for (double delay : checkDelays) {
+        co_await Delay(delay);
+        if (Status(hash) != "pending") co_return;
+        EVM::Text status;
+        try {
+            status = co_await EVM::TxStatus("ethereum", "mainnet", hash, "");
+        } catch (const TaskFailure& e) {
+            Log::Write("wallet: payment " + hash + " status unknown for now: " + e.what());
+            continue;
+        }
+        if (status == "success") {
+            if (Credit(hash)) co_return;
+        } else if (status == "fail") {
+            Fail(hash);
+            co_return;
+        }
+    }
+    Log::Write("wallet: payment " + hash + " not confirmed yet; asked again at the next start");
+}
+
+bool PaymentLedger::Credit(const std::string& hash) {
+    SlotPlayer* player = SlotPlayer::Instance();
+    if (!player) return false;  // no account to hold the coins in this scene: asked again later
+    const int coins = Prefs().GetInt(CoinsKey(hash));
+    const auto after = static_cast<int>(
+        std::clamp<std::int64_t>(std::int64_t{player->Coins()} + coins, 0, std::int64_t{INT32_MAX}));
+    PrefsBatch batch;
+    if (player->SaveData()) batch.SetInt(player->saveCoinsKey, after);
+    batch.SetString(StatusKey(hash), "credited").SetString(PendingKey, Join(Without(Pending(), hash)));
+    if (!Prefs().Commit(batch)) return false;
+    // The stored count already holds the coins; this writes the same number again and tells the displays.
+    player->AddCoins(coins);
+    Log::Write("wallet: payment " + hash + " confirmed; " + std::to_string(coins) + " coins credited");
+    Settled().Raise(hash, "credited");
+    return true;
+}
+
+void PaymentLedger::Fail(const std::string& hash) {
+    PrefsBatch batch;
+    batch.SetString(StatusKey(hash), "failed").SetString(PendingKey, Join(Without(Pending(), hash)));
+    Prefs().Commit(batch);
+    Log::Write("wallet: payment " + hash + " failed on the chain; nothing credited");
+    Settled().Raise(hash, "failed");
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,42 @@
+#include "wallet/WalletLogin.h"
+
+#include <functional>
+
+#include "platform/engine/Scene.h"
+#include "wallet/PaymentLedger.h"
+#include "wallet/SignedLogin.h"
+#include "wallet/WalletAccount.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(WalletLogin);
+
+void WalletLogin::Start() {
+    PaymentLedger::WatchPending();
+    Toggle* remember = rememberMe.get();
+    if (remember && remember->isOn && !WalletAccount::Connected().empty()) LoadNextScene();
+}
+
+void WalletLogin::OnLogin() { StartRoutine(Login()); }
+
+void WalletLogin::LoadNextScene() {
+    SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex() + 1);
+}
+
+Routine WalletLogin::Login() {
+    std::optional<std::string> account;
+    // Named, not a temporary of the await: g++ 12 destroys a lambda temporary there twice.
+    std::function<bool()> screenAlive = [alive = Ref<WalletLogin>(this)] { return alive.get() != nullptr; };
+    try {
+        account = co_await SignedLogin::Run(std::move(screenAlive));
+    } catch (const TaskFailure& e) {
+        Log::Write(std::string("wallet: login failed: ") + e.what());
+        co_return;
+    }
+    if (!account) co_return;
+    WalletAccount::Store(*account);
+    Log::Write("Account: " + *account);
+    LoadNextScene();
+}
+
+}  // namespace Tarvo
