@@ -7,10 +7,9 @@
 #include "platform/engine/Ref.h"
 #include "platform/render/Sprite.h"
 #include "slot/WinPrefabLookup.h"
+#include "slot/winshow/WinSymbolBehavior.h"
 
 namespace Tarvo {
-
-class WinSymbolBehavior;
 
 // One symbol of a machine. A symbol id is its index in the slot controller's icon array.
 class SlotIcon {
@@ -21,10 +20,10 @@ public:
     SpritePtr iconBlur;             // shown while the reel moves fast
     std::vector<Ref<WinSymbolBehavior>> privateWinBehaviors;  // win animations of this symbol alone
 
-    // The win behaviours are not read here: their type comes with the win presentation.
     static void Fields(FieldList<SlotIcon>& f) {
         f("name", &SlotIcon::name)("iconSprite", &SlotIcon::iconSprite)(
-            "useWildSubstitute", &SlotIcon::useWildSubstitute)("iconBlur", &SlotIcon::iconBlur);
+            "useWildSubstitute", &SlotIcon::useWildSubstitute)("iconBlur", &SlotIcon::iconBlur)(
+            "privateWinBehaviors", &SlotIcon::privateWinBehaviors);
     }
 
     SlotIcon() = default;

@@ -202,12 +202,13 @@ void World::FlushDestroyed() {
         auto batch = std::move(pendingDestroy_);
         pendingDestroy_.clear();
         // components first, while every object they sit on is still alive
-        for (Object* o : batch) {
+        for (Object*& o : batch) {
             auto* c = dynamic_cast<Component*>(o);
             if (!c || c->go_->destroyRequested_) continue;  // goes with its object
             ReallyDestroy(*c);
             std::erase_if(c->go_->components_,
                           [c](const std::unique_ptr<Component>& p) { return p.get() == c; });
+            o = nullptr;  // freed: the pass below must not look at it
         }
         std::vector<GameObject*> roots;
         for (Object* o : batch)

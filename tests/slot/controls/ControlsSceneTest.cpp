@@ -87,6 +87,20 @@ TEST_F(ControlsShot, LinesAndHolds) {
     EXPECT_EQ(Label("Panel/Lines count"), "6");
     EXPECT_EQ(tab->spriteRenderer->sprite->name, "line_tab");
     Shoot("controls_6_lines_touched");
+
+    // the latching auto button starts a series (its first press reaches the machine) and ends it
+    auto* autoButton = game.world().Find("Panel/Auto")->GetComponent<SceneButton>();
+    autoButton->SetPressed();
+    autoButton->clickEvent.Invoke();
+    EXPECT_TRUE(controls->Auto());
+    EXPECT_EQ(Label("Panel/Spin/Hint"), "AUTO");
+    EXPECT_EQ(Label("Panel/Pressed"), "spin pressed 1 time");
+    Shoot("controls_auto");
+    EXPECT_EQ(autoButton->spriteRenderer->sprite->name, "small_button_pressed");
+    autoButton->clickEvent.Invoke();
+    EXPECT_FALSE(controls->Auto());
+    EXPECT_FALSE(autoButton->Pressed);
+    EXPECT_EQ(Label("Panel/Spin/Hint"), "Hold to AutoSpin");
 }
 
 }  // namespace
