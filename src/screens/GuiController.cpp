@@ -17,6 +17,12 @@ std::uint64_t nextSerial = 1;
 
 bool Gone(const Ref<PopUpsController>& w) { return !w || w->DestroyRequested(); }
 
+void LogMissing(const char* what, const Template& t) {
+    Log::Write(
+        std::string("no ") + what + ": " +
+        (t.name().empty() ? std::string("no template given") : "template '" + t.name() + "' is missing"));
+}
+
 }  // namespace
 
 void GuiController::Awake() {
@@ -49,7 +55,7 @@ PopUpsController* GuiController::ShowPopUp(const Template& popup_prefab, Transfo
 PopUpsController* GuiController::ShowPopUp(const Template& popup_prefab, Transform* parent, Vector2 position,
                                            CallBack openCallBack, CallBack closeCallBack) {
     if (!popup_prefab.valid()) {
-        Log::Write("no window: template '" + popup_prefab.name() + "' is missing");
+        LogMissing("window", popup_prefab);
         return nullptr;
     }
     // A window of the game (shop, settings, pay table) never shows twice at once.
@@ -169,7 +175,7 @@ WarningMessController* GuiController::MakeMessage(const Template& prefab, const 
                                                   CallBack cancelCallBack, CallBack noCallBack,
                                                   bool closesItself) {
     if (!prefab.valid()) {
-        Log::Write("no message window: template '" + prefab.name() + "' is missing");
+        LogMissing("message window", prefab);
         return nullptr;
     }
     PopUpsController* window = Place(prefab, &transform(), nullptr);

@@ -178,7 +178,7 @@ TEST_F(GuiControllerTest, MissingOrWrongTemplatesGiveNoWindowAndLeaveNothingBehi
         const char* logged;
     };
     const Row rows[] = {
-        {"a template never set", [&] { return gui->ShowPopUp(Template()); }, "is missing"},
+        {"a template never set", [&] { return gui->ShowPopUp(Template()); }, "no template given"},
         {"a template file that does not exist",
          [&] { return gui->ShowPopUp(Template::Load("NoSuchWindow")); }, "NoSuchWindow"},
         {"a window without its controller",
@@ -190,7 +190,7 @@ TEST_F(GuiControllerTest, MissingOrWrongTemplatesGiveNoWindowAndLeaveNothingBehi
          },
          "has no WarningMessController"},
         {"a message from a missing template",
-         [&] { return gui->ShowMessage(Template(), "c", "m", 1, nullptr); }, "is missing"},
+         [&] { return gui->ShowMessage(Template(), "c", "m", 1, nullptr); }, "no template given"},
     };
     for (const Row& r : rows) {
         SCOPED_TRACE(r.name);
