@@ -1,56 +1,86 @@
 #include "app/Options.h"
 
+#include <CLI/CLI.hpp>
 #include <charconv>
+#include <memory>
 
 namespace Tarvo {
 
+namespace {
+
+// The command line, declared once for parsing and for the help text. Values are read as text so that a
+// bad one gets the game's own message, not the library's.
+struct Cli {
+    CLI::App app{"Tarvo Slots", "tarvo"};
+    Options o;
+    std::string frames;
+
+    Cli() {
+        app.set_help_flag();  // --help is an option like the others: the caller prints the text
+        app.allow_extras();
+        app.add_flag("-h,--help", o.help, "show this text");
+        app.add_flag("--headless", o.headless, "run without a window or sound (no display needed)");
+        app.add_option("--frames", frames, "stop after N frames (default: run until the window closes)")
+            ->type_name("N");
+        app.add_option("--scene", o.scene, "start in scene NAME instead of the lobby (e.g. gallery)")
+            ->type_name("NAME");
+        app.add_option("--screenshot", o.screenshot,
+                       "write the last frame as a PNG picture when the run ends")
+            ->type_name("FILE");
+        app.add_option("--prefs", o.prefsPath,
+                       "keep coins and settings in this database file (default: $TARVO_PREFS, else "
+                       "$XDG_DATA_HOME/tarvo/prefs.db; a headless run without either keeps them in memory)")
+            ->type_name("PATH");
+        app.add_option("--log", o.logPath, "also append the log to FILE")->type_name("FILE");
+    }
+};
+
+}  // namespace
+
 const char* Options::Usage() {
-    return "Usage: tarvo [options]\n"
-           "  --headless          run without a window or sound (no display needed)\n"
-           "  --frames N          stop after N frames (default: run until the window closes)\n"
-           "  --scene NAME        start in scene NAME instead of the lobby (e.g. gallery)\n"
-           "  --screenshot FILE   write the last frame as a PNG picture when the run ends\n"
-           "  --prefs PATH        keep coins and settings in this database file\n"
-           "                      (default: $TARVO_PREFS, else $XDG_DATA_HOME/tarvo/prefs.db;\n"
-           "                      a headless run without either keeps them in memory)\n"
-           "  --log FILE          also append the log to FILE\n"
-           "  --help              show this text\n";
+    static const std::string text = Cli().app.help();
+    return text.c_str();
 }
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
-    Options o;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        const std::string& a = args[i];
-        auto value = [&](std::string& out) {
-            if (i + 1 >= args.size() || args[i + 1].empty()) {
+    auto cli = std::make_unique<Cli>();
+    std::vector<std::string> reversed(args.rbegin(), args.rend());  // the library takes them last first
+    try {
+        cli->app.parse(reversed);
+    } catch (const CLI::ArgumentMismatch&) {
+        for (const auto& a : args)
+            if (auto* opt = cli->app.get_option_no_throw(a);
+                opt && opt->get_type_size() > 0 && opt->count() == 0) {
                 error = a + " needs a value";
-                return false;
-            }
-            out = args[++i];
-            return true;
-        };
-        if (a == "--help" || a == "-h") {
-            o.help = true;
-        } else if (a == "--headless") {
-            o.headless = true;
-        } else if (a == "--frames") {
-            std::string v;
-            if (!value(v)) return std::nullopt;
-            auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
-            if (ec != std::errc() || p != v.data() + v.size() || o.frames < 1) {
-                error = "--frames needs a whole number of at least 1, not '" + v + "'";
                 return std::nullopt;
             }
-        } else if (a == "--scene") {
-            if (!value(o.scene)) return std::nullopt;
-        } else if (a == "--screenshot") {
-            if (!value(o.screenshot)) return std::nullopt;
-        } else if (a == "--prefs") {
-            if (!value(o.prefsPath)) return std::nullopt;
-        } else if (a == "--log") {
-            if (!value(o.logPath)) return std::nullopt;
-        } else {
-            error = "unknown option '" + a + "'";
+        error = "an option needs a value";
+        return std::nullopt;
+    } catch (const CLI::ParseError& e) {
+        error = e.what();
+        return std::nullopt;
+    }
+    if (!cli->app.remaining().empty()) {
+        error = "unknown option '" + cli->app.remaining().front() + "'";
+        return std::nullopt;
+    }
+    Options o = cli->o;
+    for (const auto& [name, value] :
+         {std::pair{"--scene", &o.scene}, std::pair{"--screenshot", &o.screenshot},
+          std::pair{"--prefs", &o.prefsPath}, std::pair{"--log", &o.logPath}})
+        if (cli->app.count(name) > 0 && value->empty()) {
+            error = std::string(name) + " needs a value";
+            return std::nullopt;
+        }
+    if (cli->app.count("--frames") > 0) {
+        const std::string& v = cli->frames;
+        if (v.empty()) {
+            error = "--frames needs a value";
+            return std::nullopt;
+        }
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
+        if (ec != std::errc() || p != v.data() + v.size() || o.frames < 1) {
+            error = "--frames needs a whole number of at least 1, not '" + v + "'";
             return std::nullopt;
         }
     }

@@ -34,6 +34,8 @@ TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {
         {"--headless --frames 100", 0, ""},
         {"--help", 0, "--headless"},
         {"--frames", 2, "--frames needs a value"},
+        {"--headless --scene", 2, "--scene needs a value"},
+        {"--help", 0, "--screenshot"},
         {"--frames 0", 2, "at least 1"},
         {"--frames ten", 2, "not 'ten'"},
         {"--colour red", 2, "unknown option '--colour'"},

@@ -1,0 +1,44 @@
+#include "slot/maths/CycleFigures.h"
+
+#include <cmath>
+
+namespace Tarvo {
+
+namespace {
+double D(Wide v) { return static_cast<double>(v); }
+}  // namespace
+
+double CycleFigures::RtpPercent() const {
+    if (combinations == 0 || lines == 0) return 0;
+    return D(paid) / static_cast<double>(combinations) / TotalBet() * 100;
+}
+
+double CycleFigures::FreeSpinsPerSpin() const {
+    return combinations == 0 ? 0 : D(freeSpins) / static_cast<double>(combinations);
+}
+
+std::optional<double> CycleFigures::RtpWithFreeSpinsPercent() const {
+    // a free spin plays like a paid one at the same lines and bet, and may earn free spins again
+    if (freeSpins >= Wide(combinations) && combinations > 0) return std::nullopt;
+    return RtpPercent() / (1 - FreeSpinsPerSpin());
+}
+
+std::optional<double> CycleFigures::HitFrequency() const {
+    if (!joint) return std::nullopt;
+    return combinations == 0 ? 0 : static_cast<double>(hits) / static_cast<double>(combinations);
+}
+
+std::optional<double> CycleFigures::SdPerSpin() const {
+    if (!joint) return std::nullopt;
+    if (combinations == 0 || lines == 0) return 0;
+    const double n = static_cast<double>(combinations), bet = TotalBet();
+    const double mean = D(paid) / n / bet, square = D(paidSquares) / n / (bet * bet);
+    return std::sqrt(std::max(0.0, square - mean * mean));
+}
+
+std::optional<double> CycleFigures::OddsOf(std::uint64_t count) const {
+    if (count == 0) return std::nullopt;
+    return static_cast<double>(combinations) / static_cast<double>(count);
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,50 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "slot/maths/CycleFigures.h"
+#include "slot/maths/WinEvaluator.h"
+
+namespace Tarvo {
+
+enum class CycleMethod { Literal, Decomposition, Pruned };
+
+// The exact full reel cycle of a machine by three methods that give the same integers:
+//
+//   literal        every stop combination through the live search, one after another (streamed);
+//   decomposition  every line alone over the reels' symbol chances, the scatter by its count
+//                  distribution; exact only while no pay or free-spin multiplier couples the lines
+//                  (a spin pays the product of its lines' multipliers);
+//   pruned         a depth-first walk over the stops where each line carries the set of pay rows it
+//                  can still match; once no line can win, the rest of the subtree is summed from its
+//                  scatter-count distribution in one step.
+//
+// Hit frequency, spread, the top award and the bonus events need every line of a window at once, so
+// the decomposition takes them from the pruned walk (left out above JointLimit combinations). Jackpot
+// odds come from the symbol counts per reel, whatever the method.
+class ExactCycle {
+public:
+    static constexpr std::uint64_t JointLimit = 10'000'000'000ull;
+
+    explicit ExactCycle(const WinEvaluator& eval) : eval_(eval) {}
+
+    // `lines` (the first lines of the machine) and `lineBet` are what the live figures assume. Without
+    // `joint`, the decomposition leaves out the figures only a walk gives (the returns come quicker).
+    CycleFigures Run(CycleMethod method, int lines, int lineBet, bool joint = true) const;
+
+    // No multiplier above 1 on a pay row or a scatter row: the lines add up independently.
+    bool DecompositionValid() const;
+    CycleMethod Fastest() const {
+        return DecompositionValid() ? CycleMethod::Decomposition : CycleMethod::Pruned;
+    }
+
+    static const char* Name(CycleMethod method);
+    static std::optional<CycleMethod> Parse(std::string_view name);
+
+private:
+    const WinEvaluator& eval_;
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,145 @@
+// The exact full cycle: every method against the literal walk over generated machines, and the live
+// sampler against the exact return on the machines we ship.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <filesystem>
+#include <random>
+
+#include "TestMachine.h"
+#include "platform/system/Log.h"
+#include "slot/maths/ExactCycle.h"
+#include "slot/maths/LiveSampler.h"
+#include "slot/maths/MachineFile.h"
+
+namespace Tarvo {
+namespace {
+
+void ExpectSame(const CycleFigures& a, const CycleFigures& b) {
+    EXPECT_EQ(a.combinations, b.combinations);
+    EXPECT_EQ(a.spec.calcs, b.spec.calcs);
+    EXPECT_TRUE(a.spec.linePay == b.spec.linePay);
+    EXPECT_TRUE(a.spec.scatterPay == b.spec.scatterPay);
+    EXPECT_TRUE(a.paid == b.paid);
+    EXPECT_TRUE(a.freeSpins == b.freeSpins);
+    EXPECT_EQ(a.jackPots, b.jackPots);
+    ASSERT_EQ(a.joint, b.joint);
+    EXPECT_TRUE(a.paidSquares == b.paidSquares);
+    EXPECT_EQ(a.spec.wins, b.spec.wins);
+    EXPECT_EQ(a.hits, b.hits);
+    EXPECT_EQ(a.topAward, b.topAward);
+    EXPECT_EQ(a.topAwardCount, b.topAwardCount);
+    EXPECT_EQ(a.events, b.events);
+    EXPECT_EQ(a.eventSpins, b.eventSpins);
+    // and so every printed figure
+    EXPECT_EQ(a.RtpPercent(), b.RtpPercent());
+    EXPECT_EQ(a.SpecPayoutPercent(), b.SpecPayoutPercent());
+    EXPECT_EQ(a.SdPerSpin(), b.SdPerSpin());
+}
+
+TEST(ExactCycle, EveryMethodEqualsTheLiteralWalkOnGeneratedMachines) {
+    std::mt19937 g(91224);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+    LogCapture quiet;
+    int decomposed = 0, coupled = 0;
+    for (int n = 0; n < 200; ++n) {
+        Machine m = Testing::GenerateMachine(g);
+        const char* names[] = {"", "", "wheel", "chest"};
+        m.payTableEvents.clear();
+        for (std::size_t i = 0; i < m.payTable.size(); ++i) m.payTableEvents.push_back(names[pick(0, 3)]);
+        m.scatterPayEvents.clear();
+        for (std::size_t i = 0; i < m.scatterPayTable.size(); ++i)
+            m.scatterPayEvents.push_back(names[pick(0, 3)]);
+        m.useMegaJacPot = pick(0, 1);
+        m.megaJackPotCount = pick(0, 8);
+        m.useLineBetMultiplier = pick(0, 1);
+        m.useLineBetFreeSpinMultiplier = pick(0, 1);
+        if (pick(0, 2) == 0)  // often no multiplier at all, so the decomposition runs too
+            for (auto& row : m.payTable) row.payMult = row.freeSpinsMult = 1;
+        m.CreateFullPaytable();
+        SCOPED_TRACE("machine " + std::to_string(n));
+        const WinEvaluator eval(m);
+        const ExactCycle cycle(eval);
+        const int lines = pick(0, eval.LinesCount()), lineBet = pick(1, 3);
+        const CycleFigures literal = cycle.Run(CycleMethod::Literal, lines, lineBet);
+        ExpectSame(cycle.Run(CycleMethod::Pruned, lines, lineBet), literal);
+        if (cycle.DecompositionValid()) {
+            ++decomposed;
+            ExpectSame(cycle.Run(CycleMethod::Decomposition, lines, lineBet), literal);
+        } else {
+            ++coupled;
+        }
+    }
+    EXPECT_GT(decomposed, 30);
+    EXPECT_GT(coupled, 30);
+}
+
+TEST(ExactCycle, FiguresFollowFromTheSums) {
+    struct Case {
+        const char* what;
+        std::uint64_t combinations;
+        int lines, lineBet;
+        Wide paid, freeSpins;
+        double rtp;
+        std::optional<double> withFreeSpins;
+    };
+    const Case cases[] = {
+        {"no free spins", 100, 2, 1, 190, 0, 95, 95},
+        {"a quarter of a free spin per spin", 100, 2, 5, 900, 25, 90, 120},
+        {"one free spin per spin never ends", 100, 1, 1, 50, 100, 50, std::nullopt},
+        {"no lines pay nothing", 100, 0, 1, 0, 0, 0, 0},
+        {"no combinations", 0, 5, 1, 0, 0, 0, 0},
+    };
+    for (const auto& c : cases) {
+        CycleFigures f;
+        f.combinations = c.combinations;
+        f.lines = c.lines;
+        f.lineBet = c.lineBet;
+        f.paid = c.paid;
+        f.freeSpins = c.freeSpins;
+        EXPECT_DOUBLE_EQ(f.RtpPercent(), c.rtp) << c.what;
+        EXPECT_EQ(f.RtpWithFreeSpinsPercent().has_value(), c.withFreeSpins.has_value()) << c.what;
+        if (c.withFreeSpins && f.RtpWithFreeSpinsPercent()) {
+            EXPECT_DOUBLE_EQ(*f.RtpWithFreeSpinsPercent(), *c.withFreeSpins) << c.what;
+        }
+    }
+}
+
+// A window-orientation or row-order mismatch between the search and the statistics shows here.
+class ShippedMachine : public testing::TestWithParam<std::string> {};
+
+TEST_P(ShippedMachine, SampledLiveSpinsLandOnTheExactReturn) {
+#if defined(__SANITIZE_ADDRESS__)
+    const std::uint64_t spins = 50'000;  // the same check, fewer spins under the sanitizers
+#else
+    const std::uint64_t spins = 1'000'000;
+#endif
+    std::string error;
+    const auto m = MachineFile::Load(GetParam(), &error);
+    ASSERT_TRUE(m) << error;
+    const WinEvaluator eval(*m);
+    const ExactCycle cycle(eval);
+    const CycleFigures exact = cycle.Run(cycle.Fastest(), eval.LinesCount(), 1, false);
+    ASSERT_TRUE(exact.RtpWithFreeSpinsPercent());
+    const SampleRun run = LiveSampler(eval, eval.LinesCount(), 1).Run(spins, 20261224);
+    EXPECT_EQ(run.spins, spins);
+    const auto [lo, hi] = run.Ci95();
+    const double sigma = (hi - lo) / 2 / 1.959963984540054;
+    EXPECT_GT(sigma, 0);
+    EXPECT_NEAR(run.ReturnPercent(), *exact.RtpWithFreeSpinsPercent(), 4 * sigma);
+}
+
+std::vector<std::string> ShippedMachines() {
+    std::vector<std::string> names;
+    for (const auto& entry :
+         std::filesystem::directory_iterator(std::string(TARVO_SOURCE_DIR) + "/assets/machines"))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
+INSTANTIATE_TEST_SUITE_P(Assets, ShippedMachine, testing::ValuesIn(ShippedMachines()),
+                         [](const auto& info) { return info.param; });
+
+}  // namespace
+}  // namespace Tarvo

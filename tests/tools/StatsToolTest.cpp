@@ -1,0 +1,98 @@
+// tarvo-stats as a designer runs it.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+
+#include "platform/system/ProcessLauncher.h"
+
+namespace Tarvo {
+namespace {
+
+struct ToolRun {
+    int exitCode;
+    std::string out, err;
+};
+
+ToolRun RunStats(const std::vector<std::string>& args) {
+    std::vector<std::string> argv = {std::string(TARVO_BUILD_DIR) + "/tarvo-stats"};
+    argv.insert(argv.end(), args.begin(), args.end());
+    ProcessResult p = SystemProcessLauncher().Run({argv, 120});
+    return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out, p.err + p.error};
+}
+
+const std::string Tiny = std::string(TARVO_SOURCE_DIR) + "/tests/slot/maths/fixtures/tiny.json";
+
+TEST(StatsTool, EveryMethodPrintsTheSameFigures) {
+    std::vector<nlohmann::json> sheets;
+    for (const char* method : {"literal", "decomposition", "pruned"}) {
+        ToolRun r = RunStats({Tiny, "--json", "--method", method, "--lines", "2", "--line-bet", "3"});
+        ASSERT_EQ(r.exitCode, 0) << r.err;
+        auto j = nlohmann::json::parse(r.out);
+        EXPECT_EQ(j["method"], method);
+        for (const char* key : {"lines", "line_bet", "combinations", "spec_payout_percent", "rtp_percent",
+                                "rtp_with_free_spins_percent", "hit_frequency", "free_spins_per_spin",
+                                "sd_per_spin", "seconds"})
+            EXPECT_TRUE(j.contains(key)) << key;
+        EXPECT_EQ(j["lines"], 2);
+        EXPECT_EQ(j["line_bet"], 3);
+        j.erase("method");
+        j.erase("seconds");
+        sheets.push_back(j);
+    }
+    EXPECT_EQ(sheets[0], sheets[1]);
+    EXPECT_EQ(sheets[0], sheets[2]);
+    // the text sheet too, once the timing line is left out
+    std::vector<std::string> texts;
+    for (const char* method : {"literal", "pruned"}) {
+        std::istringstream in(RunStats({Tiny, "--method", method}).out);
+        std::string text;
+        for (std::string line; std::getline(in, line);)
+            if (line.rfind("Full cycle:", 0) != 0) text += line + "\n";
+        texts.push_back(text);
+    }
+    EXPECT_EQ(texts[0], texts[1]);
+    EXPECT_NE(texts[0].find("calcs: 60 ; wins: "), std::string::npos) << texts[0];
+}
+
+TEST(StatsTool, SamplesPlotsAndRefusesBadRequests) {
+    const auto plot = std::filesystem::temp_directory_path() / "tarvo-stats-test.svg";
+    ToolRun r = RunStats({Tiny, "--json", "--sample", "20000", "--seed", "7", "--plot", plot.string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_TRUE(j["sample_ci95"].is_array());
+    EXPECT_LE(j["sample_ci95"][0].get<double>(), j["sample_rtp_percent"].get<double>());
+    EXPECT_GE(j["sample_ci95"][1].get<double>(), j["sample_rtp_percent"].get<double>());
+    const auto again =
+        nlohmann::json::parse(RunStats({Tiny, "--json", "--sample", "20000", "--seed", "7"}).out);
+    EXPECT_EQ(again["sample_rtp_percent"], j["sample_rtp_percent"]) << "the same seed plays the same spins";
+    std::ifstream svg(plot);
+    std::stringstream text;
+    text << svg.rdbuf();
+    EXPECT_NE(text.str().find("<polyline"), std::string::npos);
+    std::filesystem::remove(plot);
+
+    struct Case {
+        std::vector<std::string> args;
+        int exitCode;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{"/no/such/machine.json"}, 1, "not found"},
+        {{Tiny, "--lines", "4"}, 2, "the machine has 3 lines"},
+        {{Tiny, "--line-bet", "0"}, 105, "--line-bet"},
+        {{Tiny, "--method", "guess"}, 105, "--method"},
+        {{Tiny, "--plot", "x.svg"}, 2, "--plot needs --sample"},
+        {{}, 106, "machine"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = RunStats(c.args);
+        EXPECT_EQ(run.exitCode, c.exitCode) << run.err;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+    }
+}
+
+}  // namespace
+}  // namespace Tarvo

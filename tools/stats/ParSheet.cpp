@@ -1,0 +1,169 @@
+#include "ParSheet.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <nlohmann/json.hpp>
+
+#include "platform/system/Log.h"
+#include "slot/maths/NumberText.h"
+#include "slot/maths/PayoutStatistics.h"
+
+namespace Tarvo {
+
+namespace {
+
+std::string Fixed(double v, int digits) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.*f", digits, v);
+    return buf;
+}
+
+// Digits in groups of three, as the game shows coins.
+std::string Grouped(std::uint64_t v) {
+    std::string digits = std::to_string(v), out;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
+        out += digits[i];
+    }
+    return out;
+}
+
+void Grid(std::ostream& out, const TextGrid& grid) {
+    std::vector<std::size_t> width;
+    for (const auto& row : grid)
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            if (width.size() <= c) width.push_back(0);
+            width[c] = std::max(width[c], row[c].size());
+        }
+    for (const auto& row : grid) {
+        std::string line = " ";
+        for (std::size_t c = 0; c < row.size(); ++c) {
+            line += ' ';
+            line += row[c];
+            if (c + 1 < row.size()) line += std::string(width[c] - row[c].size(), ' ');
+        }
+        out << line << '\n';
+    }
+}
+
+const char* JackPotName(int t) { return t == 0 ? "mini" : t == 1 ? "maxi" : "mega"; }
+
+bool JackPotUsed(const Machine& m, int t) {
+    return t == 0 ? m.useMiniJacPot : t == 1 ? m.useMaxiJacPot : m.useMegaJacPot;
+}
+
+std::string CalcWinLine(const CycleFigures& f) {
+    return "calcs: " + std::to_string(f.spec.calcs) +
+           " ; wins: " + (f.joint ? std::to_string(f.spec.wins) : "not computed") +
+           " ;payout %: " + NumberText::Of(f.SpecPayoutPercent());
+}
+
+}  // namespace
+
+std::string ParSheet::Odds(std::optional<double> oneIn) {
+    if (!oneIn) return "never";
+    return "1 in " + Fixed(*oneIn, *oneIn < 100 ? 2 : 1);
+}
+
+void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, const SampleRun* sample) {
+    out << "Par sheet: " << machine.name << "\n";
+    out << "  reels " << machine.ReelsCount() << " (strips";
+    for (const auto& r : machine.reels) out << ' ' << r.symbOrder.size();
+    out << "; rows";
+    for (const auto& r : machine.reels) out << ' ' << r.rows;
+    out << "), " << machine.payLines.size() << " lines, " << machine.payTable.size() << " pay rows ("
+        << machine.payTableFull.size() << " in the full table)\n\n";
+
+    // the reports write their working lines to the log; the sheet shows the grids
+    Log::SetStderr(false);
+    out << "Symbol chances per reel\n";
+    Grid(out, PayoutStatistics::CreatePropabilityTable(machine));
+    double sum = 0, sumFreeSpins = 0;
+    const TextGrid payTable = PayoutStatistics::CreatePayTable(machine, sum, sumFreeSpins);
+    Log::SetStderr(true);
+    out << "\nPay table (each row's chance x pay, in % of one line bet; upper estimates)\n";
+    Grid(out, payTable);
+    out << "  sum (without free spins) % = " << NumberText::Of(sum) << "\n";
+    out << "  sum (with free spins) % = " << NumberText::Of(sumFreeSpins) << "\n\n";
+
+    out << "Full cycle: " << Grouped(f.combinations) << " stop combinations, method " << f.method << ", "
+        << Fixed(f.seconds, 3) << " s\n";
+    out << "  " << CalcWinLine(f) << "   (CalcWin() over all " << f.spec.lines << " lines)\n";
+    out << "                       the figure CalcWin() logs   the return the game pays\n";
+    out << "  payout %             " << Fixed(f.SpecPayoutPercent(), 6)
+        << std::string(28 - Fixed(f.SpecPayoutPercent(), 6).size(), ' ') << Fixed(f.RtpPercent(), 6)
+        << "\n\n";
+
+    out << "Live, at " << f.lines << " line" << (f.lines == 1 ? "" : "s") << " x line bet " << f.lineBet
+        << " (total bet " << f.lines * f.lineBet << "):\n";
+    out << "  return                   " << Fixed(f.RtpPercent(), 6) << " %\n";
+    if (auto h = f.HitFrequency())
+        out << "  hit frequency            " << Fixed(*h * 100, 6) << " % (" << Odds(f.OddsOf(f.hits))
+            << ")\n";
+    else
+        out << "  hit frequency            not computed (too many combinations)\n";
+    out << "  free spins per spin      " << Fixed(f.FreeSpinsPerSpin(), 6) << "\n";
+    if (auto r = f.RtpWithFreeSpinsPercent())
+        out << "  return with free spins   " << Fixed(*r, 6) << " %\n";
+    else
+        out << "  return with free spins   unbounded (a spin earns 1 free spin or more on average)\n";
+    if (auto sd = f.SdPerSpin())
+        out << "  standard deviation       " << Fixed(*sd, 6) << " total bets per spin\n";
+    if (f.joint)
+        out << "  top award                " << Grouped(static_cast<std::uint64_t>(f.topAward)) << " coins ("
+            << Odds(f.OddsOf(f.topAwardCount)) << ")\n";
+    for (int t = 0; t < 3; ++t)
+        if (JackPotUsed(machine, t))
+            out << "  " << JackPotName(t) << " jackpot             " << Odds(f.OddsOf(f.jackPots[t]))
+                << " spins\n";
+    for (std::size_t e = 0; e < f.eventSpins.size(); ++e)
+        out << "  bonus \"" << f.events[e] << "\""
+            << std::string(std::max<int>(1, 17 - static_cast<int>(f.events[e].size())), ' ')
+            << Odds(f.OddsOf(f.eventSpins[e])) << " spins\n";
+    out << "  (jackpots and bonuses are not in the return)\n";
+
+    if (sample) {
+        const auto [lo, hi] = sample->Ci95();
+        out << "\nSample: " << Grouped(sample->spins) << " spins (" << Grouped(sample->paidSpins)
+            << " paid), free spins played out\n";
+        out << "  return                   " << Fixed(sample->ReturnPercent(), 4) << " % (95 % interval "
+            << Fixed(lo, 4) << " to " << Fixed(hi, 4) << ")\n";
+    }
+}
+
+std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const SampleRun* sample) {
+    using nlohmann::json;
+    auto opt = [](std::optional<double> v) { return v ? json(*v) : json(nullptr); };
+    json j;
+    j["machine"] = machine.name;
+    j["lines"] = f.lines;
+    j["line_bet"] = f.lineBet;
+    j["combinations"] = f.combinations;
+    j["spec_payout_percent"] = f.SpecPayoutPercent();
+    j["spec_wins"] = f.joint ? json(f.spec.wins) : json(nullptr);
+    j["rtp_percent"] = f.RtpPercent();
+    j["rtp_with_free_spins_percent"] = opt(f.RtpWithFreeSpinsPercent());
+    j["hit_frequency"] = opt(f.HitFrequency());
+    j["free_spins_per_spin"] = f.FreeSpinsPerSpin();
+    j["sd_per_spin"] = opt(f.SdPerSpin());
+    j["top_award"] = f.joint ? json(f.topAward) : json(nullptr);
+    j["top_award_odds"] = f.joint ? opt(f.OddsOf(f.topAwardCount)) : json(nullptr);
+    json jackpots = json::object();
+    for (int t = 0; t < 3; ++t)
+        if (JackPotUsed(machine, t)) jackpots[JackPotName(t)] = opt(f.OddsOf(f.jackPots[t]));
+    j["jackpot_odds"] = jackpots;
+    json bonus = json::object();
+    for (std::size_t e = 0; e < f.eventSpins.size(); ++e) bonus[f.events[e]] = opt(f.OddsOf(f.eventSpins[e]));
+    j["bonus_odds"] = bonus;
+    j["method"] = f.method;
+    j["seconds"] = f.seconds;
+    if (sample) {
+        const auto [lo, hi] = sample->Ci95();
+        j["sample_spins"] = sample->spins;
+        j["sample_rtp_percent"] = sample->ReturnPercent();
+        j["sample_ci95"] = json::array({lo, hi});
+    }
+    return j.dump(2);
+}
+
+}  // namespace Tarvo

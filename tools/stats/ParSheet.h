@@ -1,0 +1,22 @@
+#pragma once
+#include <optional>
+#include <ostream>
+#include <string>
+
+#include "slot/maths/CycleFigures.h"
+#include "slot/maths/LiveSampler.h"
+#include "slot/maths/Machine.h"
+
+namespace Tarvo {
+
+// A machine's par sheet: the designer reports, then the exact cycle and a sampling run beside it.
+class ParSheet {
+public:
+    static void Text(std::ostream& out, Machine& machine, const CycleFigures& f, const SampleRun* sample);
+    static std::string Json(const Machine& machine, const CycleFigures& f, const SampleRun* sample);
+
+    // "1 in 1 234.5", or "never" when it cannot happen.
+    static std::string Odds(std::optional<double> oneIn);
+};
+
+}  // namespace Tarvo

@@ -1,0 +1,114 @@
+// tarvo-stats MACHINE.json: the par sheet of a machine file.
+#include <unistd.h>
+
+#include <CLI/CLI.hpp>
+#include <cstdio>
+#include <fstream>
+#include <iostream>
+
+#include "ParSheet.h"
+#include "SvgPlot.h"
+#include "slot/maths/ExactCycle.h"
+#include "slot/maths/LiveSampler.h"
+#include "slot/maths/MachineFile.h"
+
+using namespace Tarvo;
+
+namespace {
+
+// A bar on the terminal's error stream while the sample runs; nothing when it is not a terminal.
+class ProgressBar {
+public:
+    explicit ProgressBar(std::uint64_t total) : total_(total), on_(isatty(STDERR_FILENO) != 0) {}
+    void Show(std::uint64_t done) {
+        if (!on_ || total_ == 0) return;
+        const int width = 40, filled = static_cast<int>(done * width / total_);
+        std::fprintf(stderr, "\r[%s%s] %3d%% %llu spins", std::string(filled, '#').c_str(),
+                     std::string(width - filled, '.').c_str(), static_cast<int>(done * 100 / total_),
+                     static_cast<unsigned long long>(done));
+        if (done == total_) std::fputs("\n", stderr);
+        std::fflush(stderr);
+    }
+
+private:
+    std::uint64_t total_;
+    bool on_;
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{
+        "The par sheet of a slot machine file: symbol chances, the pay-table report, the exact "
+        "full cycle by the Part's figure and by the live rules, and an optional sampling run."};
+    app.name("tarvo-stats");
+    std::string path, methodName, plot;
+    int lines = 0, lineBet = 1;
+    std::uint64_t sample = 0, seed = 1;
+    bool json = false;
+    app.add_option("machine", path, "the machine file (assets/machines/NAME.json)")->required();
+    app.add_option("--lines", lines, "lines played by the live figures (default: all)")
+        ->check(CLI::PositiveNumber);
+    app.add_option("--line-bet", lineBet, "the line bet they assume (default 1)")->check(CLI::PositiveNumber);
+    app.add_option("--sample", sample, "also play N spins by the live rules, free spins followed");
+    app.add_option("--seed", seed, "the sampling run's seed (default 1)");
+    app.add_option("--plot", plot, "draw the sampled return settling on the exact one (SVG)");
+    app.add_option("--method", methodName,
+                   "literal, decomposition or pruned (default: the fastest exact one for the machine)")
+        ->check(CLI::IsMember({"literal", "decomposition", "pruned"}));
+    app.add_flag("--json", json, "print one JSON object instead of the sheet");
+    CLI11_PARSE(app, argc, argv);
+
+    std::string error;
+    auto machine = MachineFile::LoadPath(path, &error);
+    if (!machine) {
+        std::fprintf(stderr, "tarvo-stats: %s\n", error.c_str());
+        return 1;
+    }
+    if (lines > static_cast<int>(machine->payLines.size())) {
+        std::fprintf(stderr, "tarvo-stats: --lines %d: the machine has %zu lines\n", lines,
+                     machine->payLines.size());
+        return 2;
+    }
+    if (lines == 0) lines = static_cast<int>(machine->payLines.size());
+    if (!plot.empty() && sample == 0) {
+        std::fprintf(stderr, "tarvo-stats: --plot needs --sample N\n");
+        return 2;
+    }
+
+    const WinEvaluator eval(*machine);
+    const ExactCycle cycle(eval);
+    CycleMethod method = cycle.Fastest();
+    if (!methodName.empty()) method = *ExactCycle::Parse(methodName);
+    if (method == CycleMethod::Decomposition && !cycle.DecompositionValid()) {
+        std::fprintf(
+            stderr,
+            "tarvo-stats: the decomposition is not exact here: a pay or free-spin multiplier couples "
+            "the lines (use pruned or literal)\n");
+        return 2;
+    }
+    const CycleFigures figures = cycle.Run(method, lines, lineBet);
+
+    std::optional<SampleRun> run;
+    if (sample > 0) {
+        ProgressBar bar(sample);
+        run = LiveSampler(eval, lines, lineBet)
+                  .Run(
+                      sample, seed, [&](std::uint64_t done) { bar.Show(done); }, plot.empty() ? 0 : 400);
+        if (!plot.empty()) {
+            std::ofstream out(plot, std::ios::binary);
+            out << SvgPlot::Draw(machine->name + ": sampled return, " + std::to_string(lines) + " lines x " +
+                                     std::to_string(lineBet) + ", seed " + std::to_string(seed),
+                                 *run, figures.RtpWithFreeSpinsPercent());
+            if (!out) {
+                std::fprintf(stderr, "tarvo-stats: cannot write %s\n", plot.c_str());
+                return 1;
+            }
+        }
+    }
+    if (json)
+        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr) << "\n";
+    else
+        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr);
+    return 0;
+}
