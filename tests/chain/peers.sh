@@ -6,6 +6,7 @@
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 gateway=$(cd "$here/../../tools/devgateway" && pwd)
+devwallet=$(cd "$here/../../tools/devwallet" && pwd)
 dir="$2/chain"
 
 # Running and not yet a zombie (an exited child may wait a while to be reaped).
@@ -38,18 +39,21 @@ wait_for_port() {
 
 start() {
   mkdir -p "$dir"
+  stop_one wallet
   stop_one gateway
   stop_one chain
   rm -f "$dir"/*.port
   # npm ci when the packages are missing or older than the lock file; the lock keeps two builds from
   # installing into the same folder at once
-  (
-    flock 9
-    if [ ! -f "$gateway/node_modules/.package-lock.json" ] ||
-       [ "$gateway/package-lock.json" -nt "$gateway/node_modules/.package-lock.json" ]; then
-      (cd "$gateway" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
-    fi
-  ) 9<"$gateway/package-lock.json"
+  for pkg in "$gateway" "$devwallet"; do
+    (
+      flock 9
+      if [ ! -f "$pkg/node_modules/.package-lock.json" ] ||
+         [ "$pkg/package-lock.json" -nt "$pkg/node_modules/.package-lock.json" ]; then
+        (cd "$pkg" && npm ci --no-audit --no-fund --loglevel=error >/dev/null)
+      fi
+    ) 9<"$pkg/package-lock.json"
+  done
 
   setsid node "$gateway/chain.js" --settings "$here/accounts.json" --chain-id 1337 \
     --port-file "$dir/chain.port" </dev/null >"$dir/chain.log" 2>&1 &
@@ -59,11 +63,16 @@ start() {
     --port-file "$dir/gateway.port" </dev/null >"$dir/gateway.log" 2>&1 &
   echo $! >"$dir/gateway.pid"
   wait_for_port gateway
-  echo "peers: node on port $(cat "$dir/chain.port"), gateway on port $(cat "$dir/gateway.port")"
+  # The wallet page signs with the funded test account.
+  setsid node "$devwallet/wallet.js" --settings "$here/accounts.json" --node "http://127.0.0.1:$(cat "$dir/chain.port")" \
+    --port 0 --port-file "$dir/wallet.port" </dev/null >"$dir/wallet.log" 2>&1 &
+  echo $! >"$dir/wallet.pid"
+  wait_for_port wallet
+  echo "peers: node on port $(cat "$dir/chain.port"), gateway on port $(cat "$dir/gateway.port"), wallet page on port $(cat "$dir/wallet.port")"
 }
 
 case "${1:-}" in
   start) start ;;
-  stop) stop_one gateway; stop_one chain ;;
+  stop) stop_one wallet; stop_one gateway; stop_one chain ;;
   *) echo "usage: $0 start|stop BUILD_DIR"; exit 2 ;;
 esac

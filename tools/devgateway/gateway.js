@@ -193,7 +193,7 @@ function reply(res, status, body) {
   res.end(text);
 }
 
-function serve(provider) {
+function serve(provider, nodeUrl) {
   const routes = handlers(provider);
   return http.createServer((req, res) => {
     const op = req.url.startsWith("/evm/") ? req.url.slice(5) : null;
@@ -216,7 +216,8 @@ function serve(provider) {
     req.on("end", async () => {
       const fields = new URLSearchParams(Buffer.concat(chunks).toString("utf8"));
       try {
-        if (fields.get("rpc")) throw new RequestError("this gateway serves its own node only; leave rpc empty");
+        const rpc = fields.get("rpc");
+        if (rpc && rpc !== nodeUrl) throw new RequestError("this gateway serves its own node only; leave rpc empty");
         const response = await handler(fields);
         log(`POST /evm/${op} -> 200`);
         reply(res, 200, { response });
@@ -238,7 +239,7 @@ async function main() {
     cacheTimeout: -1, // every answer fresh from the node: a balance read right after a transfer must see it
   });
   const host = option("host", "127.0.0.1");
-  const server = serve(provider);
+  const server = serve(provider, nodeUrl);
   server.listen(Number(option("port", "0")), host, () => {
     const { port } = server.address();
     writePortFile(option("port-file"), port);

@@ -1,0 +1,232 @@
+// The wallet screen and the gateway samples over the development gateway and a local node (fixture
+// chain_peers): real transfers, real refusals, a restart between broadcast and credit.
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+
+#include "chain/ChainPeers.h"
+#include "platform/engine/HeadlessGame.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/SqlitePrefs.h"
+#include "platform/system/Browser.h"
+#include "platform/system/Clipboard.h"
+#include "platform/system/Log.h"
+#include "player/SlotPlayer.h"
+#include "wallet/PaymentLedger.h"
+#include "wallet/WalletAccount.h"
+#include "wallet/WalletLogin.h"
+#include "wallet/gateway/Web3PrivateKey.h"
+#include "wallet/gateway/Web3Wallet.h"
+#include "wallet/samples/GatewaySample.h"
+#include "wallet/uWallet.h"
+
+namespace Tarvo {
+namespace {
+
+class WalletChain : public ::testing::Test {
+protected:
+    void SetUp() override {
+        gateway = PeerUrl("gateway", "/evm");
+        ASSERT_FALSE(gateway.empty()) << "no gateway: run through ctest (fixture chain_peers)";
+        auto accounts = ChainAccounts();
+        fundedKey = accounts["fundedKey"];
+        unfundedKey = accounts["unfundedKey"];
+        SetBrowser(&browser);
+        SetClipboard(&clipboard);
+        savedDelays = PaymentLedger::checkDelays;
+        PaymentLedger::checkDelays = {0.1, 0.2, 0.4, 0.8, 1.6};
+    }
+    void TearDown() override {
+        PumpUntilDone([] { return PaymentLedger::Watching() == 0; }, 10);
+        PaymentLedger::checkDelays = savedDelays;
+        SetClipboard(nullptr);
+        SetBrowser(nullptr);
+        SetPrefs(nullptr);
+    }
+
+    // The wallet scene as a player gets it, pointed at the test gateway.
+    uWallet& OpenWallet(HeadlessGame& game) {
+        EXPECT_EQ(SceneManager::LoadSceneNow("wallet"), "");
+        EVM::host = gateway;
+        auto* wallet = game.world().FindObjectOfType<uWallet>();
+        EXPECT_NE(wallet, nullptr);
+        game.RunFrames(2);
+        return *wallet;
+    }
+
+    // Pays with the key as a player would and waits until the payment settled or was refused.
+    void Pay(HeadlessGame& game, uWallet& wallet, const std::string& key) {
+        wallet.pKey->SetText(key);
+        wallet.OnSendTransaction();
+        game.RunUntil([&] { return wallet.ResponceText->text != ""; }, 20);
+    }
+
+    std::string gateway, fundedKey, unfundedKey;
+    ScriptedBrowser browser;
+    ScriptedClipboard clipboard;
+    std::vector<double> savedDelays;
+};
+
+TEST_F(WalletChain, ATransferCreditsOnceAndOpensTheExplorerPage) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    HeadlessGame game;
+    auto& wallet = OpenWallet(game);
+    const int before = SlotPlayer::Instance()->Coins();
+    Pay(game, wallet, fundedKey);
+    ASSERT_TRUE(
+        game.RunUntil([&] { return wallet.ResponceText->text == "Payment confirmed; coins credited"; }, 20))
+        << wallet.ResponceText->text;
+    EXPECT_EQ(SlotPlayer::Instance()->Coins(), before + wallet.InGamePrice);
+    ASSERT_EQ(browser.opened.size(), 1u);
+    const std::string hash = browser.opened[0].substr(wallet.explorerTransactionBase.size());
+    EXPECT_EQ(browser.opened[0], wallet.explorerTransactionBase + hash);
+    EXPECT_EQ(PaymentLedger::Status(hash), "credited");
+    EXPECT_EQ(prefs.GetInt("tv_slot_coins"), before + wallet.InGamePrice)
+        << "the stored count holds the coins";
+    PaymentLedger::WatchPending();
+    game.RunFor(0.5f);
+    EXPECT_EQ(SlotPlayer::Instance()->Coins(), before + wallet.InGamePrice) << "credited once";
+}
+
+TEST_F(WalletChain, APaymentAboveTheBalanceShowsTheRefusalAndCreditsNothing) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    HeadlessGame game;
+    auto& wallet = OpenWallet(game);
+    const int before = SlotPlayer::Instance()->Coins();
+    Pay(game, wallet, unfundedKey);
+    EXPECT_NE(wallet.ResponceText->text.find("insufficient"), std::string::npos) << wallet.ResponceText->text;
+    EXPECT_EQ(wallet.ResponceText->color, uWallet::refusedColor);
+    EXPECT_TRUE(wallet.PayementGateway->activeSelf());
+    EXPECT_TRUE(browser.opened.empty());
+    EXPECT_EQ(SlotPlayer::Instance()->Coins(), before);
+    EXPECT_TRUE(PaymentLedger::Pending().empty());
+}
+
+TEST_F(WalletChain, AKillBetweenBroadcastAndCreditThenARestartCreditsOnce) {
+    const auto file =
+        std::filesystem::temp_directory_path() / ("tarvo-wallet-kill-" + std::to_string(::getpid()) + ".db");
+    std::filesystem::remove(file);
+    int stored = 0, price = 0;
+    std::string hash;
+    {
+        // The first run broadcasts and dies before the chain is asked: no look is scheduled.
+        SqlitePrefs prefs;
+        ASSERT_TRUE(prefs.Open(file.string()));
+        SetPrefs(&prefs);
+        PaymentLedger::checkDelays = {};
+        HeadlessGame game;
+        auto& wallet = OpenWallet(game);
+        price = wallet.InGamePrice;
+        stored = SlotPlayer::Instance()->Coins();
+        Pay(game, wallet, fundedKey);
+        ASSERT_EQ(PaymentLedger::Pending().size(), 1u);
+        hash = PaymentLedger::Pending()[0];
+        EXPECT_EQ(prefs.GetInt("tv_slot_coins"), stored) << "nothing credited before the chain confirms";
+        SetPrefs(nullptr);
+    }
+    for (int run = 0; run < 2; ++run) {
+        // Each restart opens the same file; the first credits, the second finds nothing left to do.
+        SqlitePrefs prefs;
+        ASSERT_TRUE(prefs.Open(file.string()));
+        SetPrefs(&prefs);
+        PaymentLedger::checkDelays = {0.1, 0.2, 0.4, 0.8};
+        HeadlessGame game;
+        OpenWallet(game);
+        game.RunUntil([] { return PaymentLedger::Watching() == 0; }, 10);
+        EXPECT_EQ(PaymentLedger::Status(hash), "credited");
+        EXPECT_EQ(prefs.GetInt("tv_slot_coins"), stored + price) << "run " << run;
+        EXPECT_EQ(SlotPlayer::Instance()->Coins(), stored + price);
+        SetPrefs(nullptr);
+    }
+    std::filesystem::remove(file);
+}
+
+TEST_F(WalletChain, EverySampleLogsARealAnswer) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    HeadlessGame game;
+    LogCapture log;
+    ASSERT_EQ(SceneManager::LoadSceneNow("gateway-samples"), "");
+    EVM::host = gateway;
+    auto samples = game.world().FindObjectsOfType<GatewaySample>();
+    ASSERT_EQ(samples.size(), 37u);
+    for (auto* s : samples) {
+        s->privateKey = fundedKey;
+        if (s->TypeName() == "CustomRPCExample") s->rpc = PeerUrl("chain");
+    }
+    std::size_t done = 0;
+    auto answered = [&] {
+        done = 0;
+        for (auto* s : samples)
+            if (log.Contains(s->TypeName() + ": ")) ++done;
+        return done;
+    };
+    // The wallet-page samples wait for a click; the others run at once.
+    game.RunUntil([&] { return answered() >= samples.size() - 5; }, 30);
+    for (auto* s : samples) {
+        if (!s->runOnStart) continue;
+        SCOPED_TRACE(s->TypeName());
+        bool found = false;
+        for (const auto& line : log.Lines())
+            if (line.starts_with(s->TypeName() + ": ")) {
+                found = true;
+                EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+            }
+        EXPECT_TRUE(found);
+    }
+}
+
+TEST_F(WalletChain, TheWalletPageInARealBrowserSignsThePlayerIn) {
+    if (!std::filesystem::exists("/usr/bin/chromium"))
+        GTEST_SKIP() << "no /usr/bin/chromium (scripts/packages-test.txt)";
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    HeadlessGame game;
+    LogCapture log;
+    ASSERT_EQ(SceneManager::LoadSceneNow("wallet-login"), "");
+    EVM::host = gateway;
+    Web3Wallet::url = PeerUrl("wallet", "/");
+    game.RunFrames(2);
+    auto* login = game.world().FindObjectOfType<WalletLogin>();
+    ASSERT_NE(login, nullptr);
+    login->OnLogin();
+    game.RunFrames(2);
+    ASSERT_EQ(browser.opened.size(), 1u);
+
+    // The page the game opened, in a real browser, on another thread while the game keeps running.
+    const auto dir = std::filesystem::temp_directory_path() / ("tarvo-browser-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    std::ofstream(dir / "url") << browser.opened[0];
+    const std::string command = "node " + std::string(TARVO_SOURCE_DIR) + "/tests/chain/browser/sign-in.js " +
+                                (dir / "url").string() + " " + (dir / "answer").string();
+    std::atomic<bool> ended = false;
+    int status = -1;
+    std::thread page([&] {
+        status = std::system(command.c_str());
+        ended = true;
+    });
+    game.RunUntil([&] { return ended.load(); }, 60);
+    page.join();
+    ASSERT_EQ(status, 0);
+    std::stringstream answer;
+    answer << std::ifstream(dir / "answer").rdbuf();
+    std::filesystem::remove_all(dir);
+    clipboard.text = answer.str();
+    ASSERT_TRUE(game.RunUntil([] { return !WalletAccount::Connected().empty(); }, 20));
+    EXPECT_EQ(WalletAccount::Connected(), Web3PrivateKey::Address(fundedKey));
+    EXPECT_TRUE(log.Contains("Account: " + WalletAccount::Connected()));
+    game.RunUntil([] { return SceneManager::GetActiveScene().name() == "wallet"; }, 5);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "wallet")
+        << "the login loads the next scene of the build";
+}
+
+}  // namespace
+}  // namespace Tarvo
