@@ -13,7 +13,7 @@ namespace {
 struct Cli {
     CLI::App app{"Tarvo Slots", "tarvo"};
     Options o;
-    std::string frames;
+    std::string frames, spins, seed;
 
     Cli() {
         app.set_help_flag();  // --help is an option like the others: the caller prints the text
@@ -32,6 +32,12 @@ struct Cli {
                        "$XDG_DATA_HOME/tarvo/prefs.db; a headless run without either keeps them in memory)")
             ->type_name("PATH");
         app.add_option("--log", o.logPath, "also append the log to FILE")->type_name("FILE");
+        app.add_option("--spins", spins,
+                       "with --headless and a machine's --scene: play N spins on auto, answering every "
+                       "window yes, and print their totals as one JSON line")
+            ->type_name("N");
+        app.add_option("--seed", seed, "seed the game's random numbers (the same seed plays the same spins)")
+            ->type_name("S");
     }
 };
 
@@ -72,17 +78,30 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
             error = std::string(name) + " needs a value";
             return std::nullopt;
         }
-    if (cli->app.count("--frames") > 0) {
-        const std::string& v = cli->frames;
+    // A whole number of at least `least`, or the reason it is not one.
+    auto whole = [&]<class T>(const char* name, const std::string& v, T& out, T least) {
         if (v.empty()) {
-            error = "--frames needs a value";
-            return std::nullopt;
+            error = std::string(name) + " needs a value";
+            return false;
         }
-        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), o.frames);
-        if (ec != std::errc() || p != v.data() + v.size() || o.frames < 1) {
-            error = "--frames needs a whole number of at least 1, not '" + v + "'";
-            return std::nullopt;
+        auto [p, ec] = std::from_chars(v.data(), v.data() + v.size(), out);
+        if (ec != std::errc() || p != v.data() + v.size() || out < least) {
+            error = std::string(name) + " needs a whole number of at least " + std::to_string(least) +
+                    ", not '" + v + "'";
+            return false;
         }
+        return true;
+    };
+    if (cli->app.count("--frames") > 0 && !whole("--frames", cli->frames, o.frames, 1)) return std::nullopt;
+    if (cli->app.count("--spins") > 0 && !whole("--spins", cli->spins, o.spins, 1)) return std::nullopt;
+    if (cli->app.count("--seed") > 0) {
+        std::uint64_t seed = 0;
+        if (!whole("--seed", cli->seed, seed, std::uint64_t{0})) return std::nullopt;
+        o.seed = seed;
+    }
+    if (o.spins > 0 && (!o.headless || o.scene.empty())) {
+        error = "--spins plays a machine headless: it needs --headless and --scene";
+        return std::nullopt;
     }
     return o;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -13,6 +14,8 @@ struct Options {
     std::string screenshot;
     std::string prefsPath;
     std::string logPath;
+    int spins = 0;  // > 0: the headless player plays this many spins, then prints its totals
+    std::optional<std::uint64_t> seed;  // the game's random numbers; none: a fresh draw
     bool help = false;
 
     // Parses argv; nullopt with `error` set on a bad command line.

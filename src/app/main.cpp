@@ -1,5 +1,6 @@
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,8 @@
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/system/Log.h"
+#include "platform/system/Random.h"
+#include "slot/ledger/HeadlessPlayer.h"
 
 using namespace Tarvo;
 
@@ -39,6 +42,18 @@ int main(int argc, char** argv) {
     struct RestorePrefs {
         ~RestorePrefs() { SetPrefs(nullptr); }
     } restorePrefs;
+
+    if (options->spins > 0) {
+        std::string line;
+        const int code = HeadlessPlayer::Play({options->scene, options->spins, options->seed}, line);
+        if (!line.empty()) std::printf("%s\n", line.c_str());
+        return code;
+    }
+    std::optional<EngineRandom> seeded;
+    if (options->seed) SetRandom(&seeded.emplace(*options->seed));
+    struct RestoreRandom {
+        ~RestoreRandom() { SetRandom(nullptr); }
+    } restoreRandom;
 
     Engine engine(EngineOptions{options->headless ? 1.0f / 35.0f : 0.0f, !options->headless});
     // The screen comes first: scenes lay their canvases out for its size. Headless runs are silent.

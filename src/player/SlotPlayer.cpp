@@ -65,7 +65,7 @@ void SlotPlayer::SetCoinsCount(int count, bool raiseEvent) {
     const int old = coins_;
     coins_ = value;
     if (value == old) return;
-    if (saveData) Prefs().SetInt(saveCoinsKey, value);
+    if (saveData) saves.SetInt(saveCoinsKey, value);
     if (raiseEvent) ChangeCoinsEvent.Raise(coins_);
 }
 
@@ -98,7 +98,7 @@ void SlotPlayer::SetLevel(int count, bool raiseEvent) {
     const int old = level_;
     level_ = value;
     if (value == old) return;
-    if (saveData) Prefs().SetInt(saveLevelKey, value);
+    if (saveData) saves.SetInt(saveLevelKey, value);
     if (raiseEvent) {
         const int reward =
             Saturate(std::max<std::int64_t>(0, static_cast<std::int64_t>(levelUpReward) * (value - old)));
@@ -119,7 +119,7 @@ void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
     const float old = levelProgress_;
     levelProgress_ = p;
     if (p == old) return;
-    if (saveData) Prefs().SetFloat(saveLevelProgressKey, p);
+    if (saveData) saves.SetFloat(saveLevelProgressKey, p);
     if (raiseEvent) ChangeLevelProgressEvent.Raise(levelProgress_);
 }
 

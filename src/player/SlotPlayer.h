@@ -4,6 +4,7 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Fields.h"
+#include "platform/prefs/PrefsSink.h"
 
 namespace Tarvo {
 
@@ -25,6 +26,10 @@ public:
     std::string saveLevelProgressKey = "tv_slot_level_progress";
 
     static void Fields(FieldList<SlotPlayer>& f);
+
+    // Where the coins, level and progress are written. A holder (the spin ledger) may take them for a
+    // while, so a spin's bet or payment lands together with its own record.
+    PrefsSink saves;
 
     static SlotPlayer* Instance();
 

@@ -40,6 +40,10 @@ TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {
         {"--frames ten", 2, "not 'ten'"},
         {"--colour red", 2, "unknown option '--colour'"},
         {"--headless --frames 2 --scene no_such_scene", 1, "scenes/no_such_scene.json: not found"},
+        {"--spins 3 --scene lobby", 2, "needs --headless and --scene"},
+        {"--headless --spins 3", 2, "needs --headless and --scene"},
+        {"--headless --scene lobby --spins 0", 2, "--spins needs a whole number of at least 1, not '0'"},
+        {"--headless --frames 2 --seed -4", 2, "--seed needs a whole number of at least 0, not '-4'"},
     };
     for (const auto& c : cases) {
         ProgramRun r = RunTarvo(c.args);

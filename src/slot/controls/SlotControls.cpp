@@ -197,8 +197,8 @@ void SlotControls::SetJackPotCount(int count, JackPotType jackPotType) {
     }
 }
 
-void SlotControls::StoreInt(const char* suffix, int value) const {
-    if (saveData) Prefs().SetInt(Prefix() + suffix, value);
+void SlotControls::StoreInt(const char* suffix, int value) {
+    if (saveData) saves.SetInt(Prefix() + suffix, value);
 }
 
 // ---- shortcuts

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "platform/engine/Core.h"
+#include "platform/prefs/PrefsSink.h"
 #include "platform/render/TextMesh.h"
 #include "slot/JackPotType.h"
 #include "tween/TweenIntValue.h"
@@ -133,6 +134,10 @@ public:
 
     bool Ready() const { return ready_; }  // true once the player exists and the panel has loaded
 
+    // Where the jackpots and the auto-spin count are written; the spin ledger takes them while a spin's
+    // payment is open, so a jackpot's reset lands with the coins it paid.
+    PrefsSink saves;
+
     void OnValidate() override;
     void Start() override;
     void OnDestroy() override;
@@ -150,7 +155,7 @@ private:
     void RefreshInfo();
     void RefreshFreeSpins();
     void LoadJackPot(const char* suffix, int start, void (SlotControls::*set)(int));
-    void StoreInt(const char* suffix, int value) const;
+    void StoreInt(const char* suffix, int value);
     void SetJackPot(int& amount, int start, int count, const char* suffix, Event<int>& changed);
     std::string Coins(int v) const;
     int PayLinesCount() const;

@@ -1,0 +1,175 @@
+#include "slot/ledger/HeadlessPlayer.h"
+
+#include <algorithm>
+#include <nlohmann/json.hpp>
+#include <random>
+
+#include "platform/engine/Engine.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/system/Log.h"
+#include "platform/system/Random.h"
+#include "player/SlotPlayer.h"
+#include "screens/GuiController.h"
+#include "screens/WarningMessController.h"
+#include "slot/controls/SlotControls.h"
+#include "slot/ledger/SpinLedger.h"
+
+namespace Tarvo {
+
+void HeadlessPlayer::Start() { StartRoutine(Drive()); }
+
+void HeadlessPlayer::OnDestroy() { subs_.clear(); }
+
+Routine HeadlessPlayer::Drive() {
+    machine_ = SceneManager::GetActiveScene().name();
+    SpinLedger* ledger = nullptr;
+    for (;;) {
+        ledger = World::Current().FindObjectOfType<SpinLedger>();
+        if (ledger && ledger->Ready() && ledger->controls && ledger->controls->Ready() &&
+            SlotPlayer::Instance())
+            break;
+        co_await WaitFrame();
+    }
+    ledger_ = ledger;
+    SlotPlayer& player = *SlotPlayer::Instance();
+    SlotControls& controls = *ledger->controls;
+    coinsStart_ = lastCoins_ = player.Coins();
+    levelStart_ = player.Level();
+
+    // Coins that move between these points belong to a spin; the rest are rewards.
+    subs_.push_back(ledger->StakedEvent.Subscribe([this] {
+        const std::int64_t now = SlotPlayer::Instance()->Coins();
+        rewards_ += now - lastCoins_;
+        lastCoins_ = now;
+        staked_ = true;
+    }));
+    subs_.push_back(ledger->RotatedEvent.Subscribe([this](const SpinRecord& r) {
+        const std::int64_t now = SlotPlayer::Instance()->Coins();
+        if (!staked_) rewards_ += now - lastCoins_ + r.spin.bet;  // no stake seen: only the bet is the spin's
+        lastCoins_ = now;
+        staked_ = false;
+    }));
+    subs_.push_back(ledger->SettledEvent.Subscribe([this](const SpinRecord& r) {
+        lastCoins_ = SlotPlayer::Instance()->Coins();
+        settled_.push_back(r);
+        bet_ += r.spin.bet;
+        won_ += r.pay.coins;
+        jackpot_ += r.pay.jackPotCoins;
+        jackpots_ += r.pay.jackPotCoins > 0 ? 1 : 0;
+        (r.spin.freeSpin ? freeSpins_ : paidSpins_) += 1;
+        if (SpinsPlayed() >= spins) Finish("played");
+    }));
+
+    controls.SetAutoSpinsCount(controls.maxAutoSpins);
+    while (!done_) {
+        // Auto mode ends by itself (the count, a refused spin); it is started again while spins remain.
+        if (!controls.Auto() && !ledger->Open() && ledger->Ready()) {
+            if (controls.FreeSpins() <= 0 && controls.TotalBet() > player.Coins()) {
+                Finish("out of coins");
+                break;
+            }
+            controls.AutoSpin_Click();
+        }
+        co_await WaitFrame();
+    }
+}
+
+void HeadlessPlayer::Finish(const char* why) {
+    if (done_) return;
+    done_ = true;
+    why_ = why;
+    if (SlotPlayer* player = SlotPlayer::Instance()) {
+        coinsEnd_ = player->Coins();
+        rewards_ += coinsEnd_ - lastCoins_;
+        lastCoins_ = coinsEnd_;
+        levelEnd_ = player->Level();
+    }
+    if (SpinLedger* ledger = ledger_.get())
+        if (SlotControls* controls = ledger->controls.get(); controls && controls->Auto())
+            controls->ResetAutoSpinsMode();
+    subs_.clear();
+}
+
+// Yes where a window asks; cancel where it only offers that; a window with no answer is left to close
+// by itself, or closed once it has stood too long.
+void HeadlessPlayer::AnswerWindows() {
+    const float now = Time::time();
+    std::erase_if(windowSeen_, [](const auto& w) { return !w.first || !w.first->IsOpenForInput(); });
+    for (GuiController* gui : World::Current().FindObjectsOfType<GuiController>()) {
+        const std::vector<Ref<PopUpsController>> open = gui->PopupsList;
+        for (const Ref<PopUpsController>& ref : open) {
+            PopUpsController* window = ref.get();
+            if (!window || !window->IsOpenForInput()) continue;
+            if (auto* message = dynamic_cast<WarningMessController*>(window)) {
+                if (message->Shows(MessageAnswer::Yes)) {
+                    message->Yes_Click();
+                    continue;
+                }
+                if (message->Shows(MessageAnswer::Cancel)) {
+                    message->Cancel_Click();
+                    continue;
+                }
+            }
+            auto seen = std::find_if(windowSeen_.begin(), windowSeen_.end(),
+                                     [window](const auto& w) { return w.first.get() == window; });
+            if (seen == windowSeen_.end())
+                windowSeen_.emplace_back(window, now);
+            else if (now - seen->second > stuckWindowSeconds)
+                window->CloseWindow();
+        }
+    }
+}
+
+void HeadlessPlayer::Update() { AnswerWindows(); }
+
+std::string HeadlessPlayer::ResultLine() const {
+    nlohmann::ordered_json j;
+    j["machine"] = machine_;
+    if (seed_) j["seed"] = *seed_;
+    j["spins"] = SpinsPlayed();
+    j["paid_spins"] = paidSpins_;
+    j["free_spins"] = freeSpins_;
+    j["coins_start"] = coinsStart_;
+    j["coins_end"] = coinsEnd_;
+    j["bet_total"] = bet_;
+    j["won_total"] = won_;
+    j["jackpot_total"] = jackpot_;
+    j["rewards_total"] = rewards_;
+    j["jackpots"] = jackpots_;
+    j["level_start"] = levelStart_;
+    j["level_end"] = levelEnd_;
+    j["ended"] = why_.empty() ? "not finished" : why_;
+    return j.dump();
+}
+
+int HeadlessPlayer::Play(const Run& run, std::string& line) {
+    EngineRandom random(run.seed.value_or(std::random_device{}()));
+    SetRandom(&random);
+    struct RestoreRandom {
+        ~RestoreRandom() { SetRandom(nullptr); }
+    } restore;
+
+    int code = 0;
+    {
+        Engine engine(EngineOptions{run.frameSeconds, false});
+        if (std::string err = SceneManager::LoadSceneNow(run.scene); !err.empty()) return 1;
+        auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
+        player.spins = run.spins;
+        player.seed_ = run.seed;
+        // A spin takes some seconds of game time, a long win show a minute at most.
+        const std::int64_t frames = run.maxFrames > 0 ? run.maxFrames
+                                                      : static_cast<std::int64_t>(run.spins + 10) *
+                                                            static_cast<std::int64_t>(60 / run.frameSeconds);
+        for (std::int64_t f = 0; f < frames && !player.Done(); ++f) engine.Step();
+        if (!player.Done()) {
+            player.Finish("out of frames");
+            code = 4;
+        } else if (player.SpinsPlayed() < run.spins) {
+            code = 3;
+        }
+        line = player.ResultLine();
+    }
+    return code;
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,73 @@
+#pragma once
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "platform/engine/Core.h"
+#include "screens/PopUpsController.h"
+#include "slot/ledger/SpinRecord.h"
+
+namespace Tarvo {
+
+class SlotPlayer;
+class SpinLedger;
+
+// A player for tests and designers: on a machine scene it plays spins on auto through the real spin cycle
+// (free spins as they come), answers every window yes as it opens, and counts what the spins took and paid
+// from the ledger's records. Coins that move while a spin takes its bet or is paid are the spin's; every
+// other change is a reward (a level-up reward, a bonus prize). So
+//     coins_end = coins_start - bet_total + won_total + jackpot_total + rewards_total
+// holds exactly when every bet taken and every credit paid is what the records say.
+class HeadlessPlayer : public Component {
+public:
+    int spins = 100;                // spins to play, paid and free together
+    float stuckWindowSeconds = 20;  // a window nobody can answer is closed after this long
+
+    bool Done() const { return done_; }
+    int SpinsPlayed() const { return static_cast<int>(settled_.size()); }
+    // Every spin it saw settled, in order.
+    const std::vector<SpinRecord>& Settled() const { return settled_; }
+    // The totals as one JSON line (no line break).
+    std::string ResultLine() const;
+
+    struct Run {
+        std::string scene;
+        int spins = 100;
+        std::optional<std::uint64_t> seed;
+        float frameSeconds =
+            1.0f / 3.0f;             // game time per frame: the spin cycle's logic is the same at any step
+        std::int64_t maxFrames = 0;  // 0: enough for the spins
+    };
+    // A whole headless game: the scene loaded, the spins played, nothing drawn. Returns the exit code
+    // (0 when every spin was played, 1 when the scene did not load, 3 when the coins ran out first) and the
+    // result line in `line`.
+    static int Play(const Run& run, std::string& line);
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    Routine Drive();
+    void AnswerWindows();
+    void Finish(const char* why);
+
+    Ref<SpinLedger> ledger_;
+    std::vector<Subscription> subs_;
+    std::vector<SpinRecord> settled_;
+    std::vector<std::pair<Ref<PopUpsController>, float>> windowSeen_;  // open windows, when first seen
+    bool done_ = false;
+    bool staked_ = false;
+    std::string machine_, why_;
+    std::optional<std::uint64_t> seed_;
+    std::int64_t coinsStart_ = 0, coinsEnd_ = 0, lastCoins_ = 0;
+    std::int64_t bet_ = 0, won_ = 0, jackpot_ = 0, rewards_ = 0, jackpots_ = 0;
+    std::int64_t paidSpins_ = 0, freeSpins_ = 0;
+    int levelStart_ = 0, levelEnd_ = 0;
+
+    friend struct HeadlessPlayerAccess;
+};
+
+}  // namespace Tarvo

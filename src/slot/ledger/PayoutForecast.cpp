@@ -1,0 +1,70 @@
+#include "slot/ledger/PayoutForecast.h"
+
+#include <algorithm>
+#include <climits>
+#include <cstdint>
+
+namespace Tarvo {
+
+namespace {
+int ToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX)); }
+int Grow(int amount, int inc, int start) { return std::max(start, ToInt(std::int64_t{amount} + inc)); }
+}  // namespace
+
+int PayoutForecast::Increase(JackPotIncType type, int value, int start) {
+    if (type == JackPotIncType::Const) return value;
+    return static_cast<int>(static_cast<float>(start) * static_cast<float>(value) / 100.0f);
+}
+
+SpinOutcome PayoutForecast::Of(const PendingSpin& spin, int mini, int maxi, int mega) {
+    const Machine& m = eval_.machine();
+    SpinOutcome out;
+    // The jackpots grow before the window is looked at, so a won one pays this spin's growth too.
+    out.mini = m.useMiniJacPot
+                   ? Grow(mini, Increase(m.jackPotIncType, m.jackPotIncValue, miniStart), miniStart)
+                   : mini;
+    out.maxi = m.useMaxiJacPot
+                   ? Grow(maxi, Increase(m.jackPotIncType, m.jackPotIncValue, maxiStart), maxiStart)
+                   : maxi;
+    out.mega = m.useMegaJacPot
+                   ? Grow(mega, Increase(m.jackPotIncType, m.jackPotIncValue, megaStart), megaStart)
+                   : mega;
+
+    eval_.WindowAt(spin.stops, window_);
+    eval_.Search(window_, spin.lines, result_);
+
+    int* won = nullptr;
+    int start = 0;
+    switch (result_.jackPotType) {
+        case JackPotType::Mini:
+            won = &out.mini, start = miniStart;
+            break;
+        case JackPotType::Maxi:
+            won = &out.maxi, start = maxiStart;
+            break;
+        case JackPotType::Mega:
+            won = &out.mega, start = megaStart;
+            break;
+        default:
+            break;
+    }
+    if (won && *won > 0) {
+        out.jackPotType = result_.jackPotType;
+        out.jackPotCoins = *won;
+        *won = start;
+    }
+
+    if (!result_.HasAnyWinn()) {
+        out.levelProgress = loseSpinLevelProgress;
+        return out;
+    }
+    out.coins = ToInt(eval_.PaidCoins(result_, spin.lineBet));
+    out.freeSpins = ToInt(eval_.PaidFreeSpins(result_, spin.lineBet));
+    out.winLines = result_.WinLinesCount();
+    float progress = winSpinLevelProgress * static_cast<float>(out.winLines);
+    if (m.useLineBetProgressMultiplier) progress *= static_cast<float>(spin.lineBet);
+    out.levelProgress = progress;
+    return out;
+}
+
+}  // namespace Tarvo

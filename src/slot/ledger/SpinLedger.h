@@ -1,0 +1,116 @@
+#pragma once
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Core.h"
+#include "platform/prefs/PrefsBatch.h"
+#include "slot/ledger/LedgerTotals.h"
+#include "slot/ledger/PendingSpin.h"
+#include "slot/ledger/SpinRecord.h"
+#include "slot/ledger/SpinRound.h"
+
+namespace Tarvo {
+
+class SlotControls;
+class SlotPlayer;
+class WinEvaluator;
+
+// A machine's spins as money transactions nobody can lose. The bet and the pending spin are committed
+// together before the reels turn; what the spin pays (coins, jackpot and its reset, free spins, level
+// progress) and its "settled" mark together once it is paid. In between, the account's and the panel's
+// saves wait in the spin's batch, so a kill at any instant leaves either the spin pending with its bet
+// taken, or the spin paid. A spin found pending at the machine's next start is shown at its stops and paid
+// before input returns. Free spins still to play are kept too, with the lines and bet they were won at.
+// The last rounds of each machine stay for its history window.
+//
+// The spin cycle drives it: Stake() before it takes the bet (or the free spin), Rotate() as the reels are
+// about to turn, Settle() once the spin's last payment is made. Between spins the account's saves go out
+// at once as before, each with the coins it moved booked as a credit of no spin (a level-up reward, a
+// prize), so the balance always equals what the machine's spins took and paid plus those credits.
+class SpinLedger : public Component {
+public:
+    static constexpr int HistoryLength = 10;
+
+    Ref<SlotControls> controls;
+    float recoveredMessageTime = 2.5f;  // seconds the "last spin paid" message shows
+
+    static void Fields(FieldList<SpinLedger>& f);
+
+    // What the ledger needs of the machine it keeps.
+    struct Machine {
+        const WinEvaluator* eval = nullptr;  // the machine's maths; must outlive the ledger's use of it
+        float loseSpinLevelProgress = 0.5f;
+        float winSpinLevelProgress = 2;
+        // Shows the reels resting at the stops, then calls back (a pending spin found at the start).
+        std::function<void(const std::vector<int>& stops, std::function<void()> done)> showStops;
+        std::function<void(bool)> setInputActivity;
+    };
+    void Bind(Machine machine);
+
+    // --- the spin cycle's hooks
+    void Stake();
+    void Rotate(const PendingSpin& spin);
+    void Settle();
+
+    // True from the start until a spin found pending has been paid (and free spins restored).
+    bool Recovering() const { return !ready_; }
+    bool Ready() const { return ready_; }
+    // The spin between Rotate and Settle, if any.
+    const SpinRecord* Open() const { return open_ ? &record_ : nullptr; }
+
+    Event<> StakedEvent;                    // the account's saves held; the bet is about to be taken
+    Event<const SpinRecord&> RotatedEvent;  // committed pending, the reels about to turn
+    Event<const SpinRecord&> SettledEvent;  // committed settled (live or recovered)
+
+    // --- the store, by machine (its scene's name)
+    static std::string SpinKey(const std::string& machine) { return machine + "_tv_slot_spin"; }
+    static std::string FreeSpinsKey(const std::string& machine) { return machine + "_tv_slot_freespins"; }
+    static std::string HistoryKey(const std::string& machine) { return machine + "_tv_slot_history"; }
+    static std::string TotalsKey(const std::string& machine) { return machine + "_tv_slot_ledger"; }
+
+    // The machine's last rounds, the newest first (at most HistoryLength).
+    static std::vector<SpinRound> History(const std::string& machine);
+    static LedgerTotals Totals(const std::string& machine);
+    static std::optional<SpinRecord> LastSpin(const std::string& machine);
+
+    std::string MachineName() const;
+
+    void Start() override;
+    void LateUpdate() override;
+    void OnDestroy() override;
+
+private:
+    Routine Recover();
+    void HoldSaves();
+    void ReleaseSaves();
+    // The account's values as they stand, so a transaction holds them whatever was held.
+    void AddSnapshot(PrefsBatch& batch) const;
+    bool Commit(PrefsBatch& batch, const char* what);
+    // Between spins: what the account and the panel saved goes out at once, with the coins it moved.
+    void CommitOutside();
+    // Books the coins moved since the last commit beyond `expected` as credits of no spin.
+    void BookOther(std::int64_t expected);
+    void Pay(const SpinOutcome& pay, std::int64_t coinsAlreadyPaid);
+    void CommitSettled(bool recovered);
+    void CheckPaid() const;
+    void RestoreFreeSpins();
+
+    Machine machine_;
+    bool bound_ = false;
+    bool ready_ = false;
+    bool staked_ = false;
+    bool open_ = false;
+    std::shared_ptr<PrefsBatch> held_;
+    std::vector<Subscription> subs_;
+    SpinRecord record_;
+    LedgerTotals totals_;
+    std::int64_t committedCoins_ = 0;  // the balance as the ledger last committed it
+    int levelAtRotate_ = 0;
+    float progressAtRotate_ = 0;
+};
+
+}  // namespace Tarvo

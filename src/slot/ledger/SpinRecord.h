@@ -1,0 +1,19 @@
+#pragma once
+#include <cstdint>
+
+#include "slot/ledger/PendingSpin.h"
+#include "slot/ledger/SpinOutcome.h"
+
+namespace Tarvo {
+
+// A machine's last spin as the ledger keeps it: written "pending" with the bet before the reels turn,
+// rewritten "settled" with its payment. A pending one found at the machine's next start is paid then.
+struct SpinRecord {
+    std::int64_t number = 0;  // 1 for the machine's first spin, counting paid and free ones
+    bool settled = false;
+    std::int64_t time = 0;  // when the reels were set turning: seconds since 1970 (UTC)
+    PendingSpin spin;
+    SpinOutcome pay;  // what the stops pay, worked out before the reels turned
+};
+
+}  // namespace Tarvo
