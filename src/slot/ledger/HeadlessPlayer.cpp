@@ -28,6 +28,9 @@ Routine HeadlessPlayer::Drive() {
         if (ledger && ledger->Ready() && ledger->controls && ledger->controls->Ready() &&
             SlotPlayer::Instance())
             break;
+        if (Time::frameCount() % 200 == 0)
+            Log::Write(std::string("DBG ledger=") + (ledger ? "y" : "n") + " ready=" + (ledger && ledger->Ready() ? "y" : "n") +
+                       " controls=" + (ledger && ledger->controls ? "y" : "n") + " cready=" + (ledger && ledger->controls && ledger->controls->Ready() ? "y" : "n") + " player=" + (SlotPlayer::Instance() ? "y" : "n"));
         co_await WaitFrame();
     }
     ledger_ = ledger;

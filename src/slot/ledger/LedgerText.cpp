@@ -51,7 +51,7 @@ SpinRound RoundOf(const json& j) {
 }  // namespace
 
 std::string LedgerText::Write(const SpinRecord& r) {
-    const PendingSpin& s = r.spin;
+    const SpinTicket& s = r.spin;
     const SpinOutcome& p = r.pay;
     json j = {{"number", r.number},
               {"state", r.settled ? "settled" : "pending"},

@@ -16,7 +16,7 @@ int PayoutForecast::Increase(JackPotIncType type, int value, int start) {
     return static_cast<int>(static_cast<float>(start) * static_cast<float>(value) / 100.0f);
 }
 
-SpinOutcome PayoutForecast::Of(const PendingSpin& spin, int mini, int maxi, int mega) {
+SpinOutcome PayoutForecast::Of(const SpinTicket& spin, int mini, int maxi, int mega) {
     const Machine& m = eval_.machine();
     SpinOutcome out;
     // The jackpots grow before the window is looked at, so a won one pays this spin's growth too.

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "slot/JackPotIncType.h"
-#include "slot/ledger/PendingSpin.h"
+#include "slot/spin/SpinTicket.h"
 #include "slot/ledger/SpinOutcome.h"
 #include "slot/maths/SpinResult.h"
 #include "slot/maths/WinEvaluator.h"
@@ -24,7 +24,7 @@ public:
     int miniStart = 10, maxiStart = 20, megaStart = 1000;
 
     // `mini`, `maxi`, `mega`: the jackpots before the spin.
-    SpinOutcome Of(const PendingSpin& spin, int mini, int maxi, int mega);
+    SpinOutcome Of(const SpinTicket& spin, int mini, int maxi, int mega);
 
     // What one spin adds to a jackpot that starts at `start`.
     static int Increase(JackPotIncType type, int value, int start);

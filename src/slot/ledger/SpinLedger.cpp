@@ -13,6 +13,10 @@
 #include "slot/controls/SlotControls.h"
 #include "slot/ledger/LedgerText.h"
 #include "slot/ledger/PayoutForecast.h"
+#include "slot/maths/WinEvaluator.h"
+#include "slot/reels/SlotGroupBehavior.h"
+#include "slot/spin/SlotController.h"
+#include "tween/ParallelTween.h"
 
 namespace Tarvo {
 
@@ -112,7 +116,7 @@ void SpinLedger::LateUpdate() {
     CommitOutside();
 }
 
-void SpinLedger::Rotate(const PendingSpin& spin) {
+void SpinLedger::Rotate(const SpinTicket& spin) {
     SlotPlayer* player = SlotPlayer::Instance();
     if (!bound_ || !ready_ || !player || !controls) return;
     if (open_) {
@@ -150,8 +154,14 @@ void SpinLedger::Rotate(const PendingSpin& spin) {
     RotatedEvent.Raise(record_);
 }
 
-void SpinLedger::Settle() {
+void SpinLedger::Settle(const SpinPayout* paid) {
     if (!open_) return;
+    const SpinOutcome& pay = record_.pay;
+    if (paid && (paid->coins != pay.coins || paid->jackPotCoins != pay.jackPotCoins ||
+                 paid->freeSpins != pay.freeSpins || paid->levelProgress != pay.levelProgress))
+        Log::Write("ledger: spin " + Num(record_.number) + " paid " + Num(paid->coins) + " coins, jackpot " +
+                   Num(paid->jackPotCoins) + ", " + Num(paid->freeSpins) + " free spins; its stops pay " +
+                   Num(pay.coins) + ", " + Num(pay.jackPotCoins) + ", " + Num(pay.freeSpins));
     CheckPaid();
     CommitSettled(false);
 }
@@ -250,7 +260,47 @@ void SpinLedger::RestoreFreeSpins() {
     Log::Write("ledger: " + Num(freeSpins) + " free spins kept from the last visit of " + name);
 }
 
+void SpinLedger::Join(SlotController& slot) {
+    if (!controls) controls = slot.controls;
+    eval_ = std::make_unique<WinEvaluator>(slot.PlayedMachine());
+    Ref<SlotController> ref = &slot;
+    Machine m;
+    m.eval = eval_.get();
+    m.loseSpinLevelProgress = slot.loseSpinLevelProgress;
+    m.winSpinLevelProgress = slot.winSpinLevelProgress;
+    // A short turn onto the stops, so the player sees what is being paid.
+    m.showStops = [ref](const std::vector<int>& stops, std::function<void()> done) {
+        SlotController* s = ref.get();
+        if (!s) return done();
+        ParallelTween turn;
+        for (std::size_t r = 0; r < s->slotGroupsBeh.size() && r < stops.size(); ++r) {
+            Ref<SlotGroupBehavior> reel = s->slotGroupsBeh[r];
+            if (!reel) continue;
+            const int stop = stops[r];
+            turn.Add([s, reel, stop](std::function<void()> d) {
+                if (!reel) return d();
+                reel->NextRotateCylinderEase(s->mainRotateType, s->inRotType, s->outRotType, 1.0f, 0, s->inRotTime,
+                                             s->outRotTime, s->inRotAngle, s->outRotAngle, stop, std::move(d));
+            });
+        }
+        turn.Start(std::move(done));
+    };
+    m.setInputActivity = [ref](bool a) {
+        if (SlotController* s = ref.get()) s->SetInputActivity(a);
+    };
+    Bind(std::move(m));
+    subs_.push_back(slot.SpinStakeEvent.Subscribe([this] { Stake(); }));
+    subs_.push_back(slot.SpinRotateEvent.Subscribe([this](const SpinTicket& t) { Rotate(t); }));
+    subs_.push_back(
+        slot.SpinPaidEvent.Subscribe([this](const SpinTicket&, const SpinPayout& paid) { Settle(&paid); }));
+}
+
 Routine SpinLedger::Recover() {
+    if (SlotController* slot = GetComponent<SlotController>()) {
+        Ref<SlotController> ref = slot;
+        while (ref && !ref->Ready()) co_await WaitFrame();
+        if (ref) Join(*ref);
+    }
     while (!bound_ || !SlotPlayer::Instance() || !controls || !controls->Ready()) co_await WaitEndOfFrame();
     if (machine_.setInputActivity) machine_.setInputActivity(false);
     SlotPlayer& player = *SlotPlayer::Instance();

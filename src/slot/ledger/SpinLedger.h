@@ -9,15 +9,17 @@
 #include "platform/engine/Core.h"
 #include "platform/prefs/PrefsBatch.h"
 #include "slot/ledger/LedgerTotals.h"
-#include "slot/ledger/PendingSpin.h"
+#include "slot/spin/SpinTicket.h"
 #include "slot/ledger/SpinRecord.h"
 #include "slot/ledger/SpinRound.h"
 
 namespace Tarvo {
 
+class SlotController;
 class SlotControls;
 class SlotPlayer;
 class WinEvaluator;
+struct SpinPayout;
 
 // A machine's spins as money transactions nobody can lose. The bet and the pending spin are committed
 // together before the reels turn; what the spin pays (coins, jackpot and its reset, free spins, level
@@ -53,8 +55,9 @@ public:
 
     // --- the spin cycle's hooks
     void Stake();
-    void Rotate(const PendingSpin& spin);
-    void Settle();
+    void Rotate(const SpinTicket& spin);
+    // `paid`: what the spin cycle paid, checked against what the stops pay.
+    void Settle(const SpinPayout* paid = nullptr);
 
     // True from the start until a spin found pending has been paid (and free spins restored).
     bool Recovering() const { return !ready_; }
@@ -85,6 +88,8 @@ public:
 
 private:
     Routine Recover();
+    // Binds to the machine's slot controller (on the same object) and follows its spins.
+    void Join(SlotController& slot);
     void HoldSaves();
     void ReleaseSaves();
     // The account's values as they stand, so a transaction holds them whatever was held.
@@ -106,6 +111,7 @@ private:
     bool open_ = false;
     std::shared_ptr<PrefsBatch> held_;
     std::vector<Subscription> subs_;
+    std::unique_ptr<WinEvaluator> eval_;
     SpinRecord record_;
     LedgerTotals totals_;
     std::int64_t committedCoins_ = 0;  // the balance as the ledger last committed it

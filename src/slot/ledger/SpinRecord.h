@@ -1,7 +1,7 @@
 #pragma once
 #include <cstdint>
 
-#include "slot/ledger/PendingSpin.h"
+#include "slot/spin/SpinTicket.h"
 #include "slot/ledger/SpinOutcome.h"
 
 namespace Tarvo {
@@ -12,7 +12,7 @@ struct SpinRecord {
     std::int64_t number = 0;  // 1 for the machine's first spin, counting paid and free ones
     bool settled = false;
     std::int64_t time = 0;  // when the reels were set turning: seconds since 1970 (UTC)
-    PendingSpin spin;
+    SpinTicket spin;
     SpinOutcome pay;  // what the stops pay, worked out before the reels turned
 };
 

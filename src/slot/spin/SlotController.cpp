@@ -15,6 +15,7 @@
 #include "slot/controls/SlotControls.h"
 #include "slot/events/SlotEvents.h"
 #include "slot/lines/LineBehavior.h"
+#include "slot/ledger/SpinLedger.h"
 #include "slot/lines/LinesController.h"
 #include "slot/maths/MachineFile.h"
 #include "slot/maths/Wide.h"
@@ -251,6 +252,8 @@ void SlotController::CreateFullPaytable() {
 // -------------------------------------------------------------------------------
 
 void SlotController::Awake() {
+    // Every spin is kept safe by the machine's ledger.
+    if (!GetComponent<SpinLedger>()) gameObject().AddComponent<SpinLedger>();
     if (!machineFile.empty() && !pending_) {
         std::string error;
         if (auto m = MachineFile::Load(machineFile, &error))
@@ -374,6 +377,7 @@ void SlotController::RunSlots() {
         c->ResetAutoSpinsMode();
         return;
     }
+    SpinStakeEvent.Raise();
     if (c->FreeSpins() > 0) {
         c->SetFreeSpinsCount(c->FreeSpins() - 1);
         if (!isFreeSpin) StartFreeGamesEvent.Raise();

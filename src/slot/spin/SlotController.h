@@ -115,6 +115,7 @@ public:
     // --- hooks for keeping spins safe: the stake just before the reels turn, and the credits just before
     // the first and just after the last of them moves (one spin's payment spans its jackpot wait, so a
     // store transaction can be opened at the first and committed at the second).
+    Event<> SpinStakeEvent;  // a spin is about to take its bet or its free spin
     Event<const SpinTicket&> SpinRotateEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPayingEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPaidEvent;

@@ -114,13 +114,14 @@ struct LedgerRun {
             game.RunFrames(1);
             return false;
         }
-        ledger->Rotate({stops,
-                        {},
-                        controls->LineBet(),
-                        controls->SelectedLinesCount(),
-                        bet,
-                        free,
-                        controls->FreeSpins()});
+        SpinTicket ticket;
+        ticket.stops = std::move(stops);
+        ticket.lineBet = controls->LineBet();
+        ticket.lines = controls->SelectedLinesCount();
+        ticket.bet = bet;
+        ticket.freeSpin = free;
+        ticket.freeSpinsLeft = controls->FreeSpins();
+        ledger->Rotate(ticket);
         if (payment) {
             payment();
         } else {

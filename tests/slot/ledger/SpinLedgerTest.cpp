@@ -94,7 +94,7 @@ TEST_F(LedgerTest, AKillBetweenAnyTwoWritesEndsWithTheSpinPaidOnce) {
     }
 }
 
-TEST_F(LedgerTest, APendingSpinIsShownAtItsStopsAndPaidBeforeInputReturns) {
+TEST_F(LedgerTest, ASpinTicketIsShownAtItsStopsAndPaidBeforeInputReturns) {
     MemoryPrefs killed;  // the store as a kill while the reels turn leaves it
     {
         LedgerRun run(eval);
@@ -234,7 +234,8 @@ TEST(PayoutForecast, PaysWhatTheStopsShowByTheSpinCycleRules) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         PayoutForecast payout(eval);
-        PendingSpin spin{c.stops, {}, c.lineBet, c.lines, 0, false, 0};
+        SpinTicket spin;
+        spin.stops = c.stops, spin.lineBet = c.lineBet, spin.lines = c.lines;
         const SpinOutcome o = payout.Of(spin, c.mini, 20, 1000);
         EXPECT_EQ(o.coins, c.coins);
         EXPECT_EQ(o.jackPotCoins, c.jackPotCoins);
@@ -254,7 +255,8 @@ TEST(LedgerText, ReadsWhatItWroteAndNothingOfDamagedText) {
     SpinRecord r;
     r.number = 7;
     r.time = 1766566800;
-    r.spin = {{1, 2, 3}, {false, true, false}, 4, 9, 36, false, 2};
+    r.spin.stops = {1, 2, 3}, r.spin.holds = {false, true, false};
+    r.spin.lineBet = 4, r.spin.lines = 9, r.spin.bet = 36, r.spin.freeSpinsLeft = 2;
     r.pay.coins = 120;
     r.pay.jackPotType = JackPotType::Maxi;
     r.pay.jackPotCoins = 900;
