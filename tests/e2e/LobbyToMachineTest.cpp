@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <thread>
 
 #include "e2e/XvfbGame.h"
 
@@ -66,18 +67,22 @@ TEST(LobbyToMachine, ASpinPaysWhatTheWindowShowsAndTheBalanceOutlivesARestart) {
 
     ASSERT_TRUE(x.ClickUntil(kSpinButton[0], kSpinButton[1], "Spins count from game start: 1")) << x.Run();
     std::size_t pressed = x.Run().find("Spins count from game start: 1");
-    const std::string ended = "slot: spin 1 ended";
+    const std::string ended = "shown: reels stopped";
     ASSERT_TRUE(WaitFor([&] { return x.Run().find(ended, pressed) != std::string::npos; }, 30s)) << x.Run();
-    std::size_t stopped = x.Run().find(ended, pressed);
-    std::string win = LastShown(x.Run(), "Win", pressed);  // none: it stayed at 0
-    const std::int64_t after = Coins(start) - Coins(bet) + Coins(win);
-    std::string shown;
+    // The win is paid after the reels stop and the balance counts up to it for at most 3 s: what the
+    // labels show once they have settled.
+    std::this_thread::sleep_for(4s);
+    std::string win, shown;
+    std::int64_t after = 0;
     ASSERT_TRUE(WaitFor(
         [&] {
-            shown = LastShown(x.Run(), "Balance", stopped);
+            std::string run = x.Run();
+            win = LastShown(run, "Win", pressed);  // none: it stayed at 0
+            shown = LastShown(run, "Balance", pressed);
+            after = Coins(start) - Coins(bet) + Coins(win);
             return !shown.empty() && Coins(shown) == after;
         },
-        15s))
+        10s))
         << "start " << start << ", bet " << bet << ", win " << win << ", shown " << shown << "\n"
         << x.Run();
 
