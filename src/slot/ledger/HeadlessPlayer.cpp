@@ -28,9 +28,6 @@ Routine HeadlessPlayer::Drive() {
         if (ledger && ledger->Ready() && ledger->controls && ledger->controls->Ready() &&
             SlotPlayer::Instance())
             break;
-        if (Time::frameCount() % 200 == 0)
-            Log::Write(std::string("DBG ledger=") + (ledger ? "y" : "n") + " ready=" + (ledger && ledger->Ready() ? "y" : "n") +
-                       " controls=" + (ledger && ledger->controls ? "y" : "n") + " cready=" + (ledger && ledger->controls && ledger->controls->Ready() ? "y" : "n") + " player=" + (SlotPlayer::Instance() ? "y" : "n"));
         co_await WaitFrame();
     }
     ledger_ = ledger;
@@ -81,6 +78,7 @@ void HeadlessPlayer::Finish(const char* why) {
     if (done_) return;
     done_ = true;
     why_ = why;
+    gameSeconds_ = Time::time();
     if (SlotPlayer* player = SlotPlayer::Instance()) {
         coinsEnd_ = player->Coins();
         rewards_ += coinsEnd_ - lastCoins_;
@@ -98,7 +96,15 @@ void HeadlessPlayer::Finish(const char* why) {
 void HeadlessPlayer::AnswerWindows() {
     const float now = Time::time();
     std::erase_if(windowSeen_, [](const auto& w) { return !w.first || !w.first->IsOpenForInput(); });
-    for (GuiController* gui : World::Current().FindObjectsOfType<GuiController>()) {
+    // The window managers are looked for now and then, not every frame: the search walks every object.
+    if (guis_.empty() || Time::frameCount() % 64 == 0) {
+        guis_.clear();
+        for (GuiController* gui : World::Current().FindObjectsOfType<GuiController>())
+            guis_.emplace_back(gui);
+    }
+    for (const Ref<GuiController>& ref : guis_) {
+        GuiController* gui = ref.get();
+        if (!gui) continue;
         const std::vector<Ref<PopUpsController>> open = gui->PopupsList;
         for (const Ref<PopUpsController>& ref : open) {
             PopUpsController* window = ref.get();
@@ -141,6 +147,7 @@ std::string HeadlessPlayer::ResultLine() const {
     j["jackpots"] = jackpots_;
     j["level_start"] = levelStart_;
     j["level_end"] = levelEnd_;
+    j["game_seconds"] = gameSeconds_;
     j["ended"] = why_.empty() ? "not finished" : why_;
     return j.dump();
 }
@@ -156,13 +163,14 @@ int HeadlessPlayer::Play(const Run& run, std::string& line) {
     {
         Engine engine(EngineOptions{run.frameSeconds, false});
         if (std::string err = SceneManager::LoadSceneNow(run.scene); !err.empty()) return 1;
+        Time::SetTimeScale(run.timeScale);
         auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
         player.spins = run.spins;
         player.seed_ = run.seed;
-        // A spin takes some seconds of game time, a long win show a minute at most.
-        const std::int64_t frames = run.maxFrames > 0 ? run.maxFrames
-                                                      : static_cast<std::int64_t>(run.spins + 10) *
-                                                            static_cast<std::int64_t>(60 / run.frameSeconds);
+        // A spin takes some seconds of game time, a long win show a minute or two at most.
+        const auto framesPerSpin = static_cast<std::int64_t>(120 / (run.frameSeconds * run.timeScale)) + 1;
+        const std::int64_t frames =
+            run.maxFrames > 0 ? run.maxFrames : static_cast<std::int64_t>(run.spins + 10) * framesPerSpin;
         for (std::int64_t f = 0; f < frames && !player.Done(); ++f) engine.Step();
         if (!player.Done()) {
             player.Finish("out of frames");

@@ -11,6 +11,7 @@
 
 namespace Tarvo {
 
+class GuiController;
 class SlotPlayer;
 class SpinLedger;
 
@@ -36,9 +37,9 @@ public:
         std::string scene;
         int spins = 100;
         std::optional<std::uint64_t> seed;
-        float frameSeconds =
-            1.0f / 3.0f;             // game time per frame: the spin cycle's logic is the same at any step
-        std::int64_t maxFrames = 0;  // 0: enough for the spins
+        float frameSeconds = 1.0f / 3.0f;  // the frame step (the engine takes at most a third of a second)
+        float timeScale = 8;               // game seconds per second of step: the cycle works alike at any
+        std::int64_t maxFrames = 0;        // 0: enough for the spins
     };
     // A whole headless game: the scene loaded, the spins played, nothing drawn. Returns the exit code
     // (0 when every spin was played, 1 when the scene did not load, 3 when the coins ran out first) and the
@@ -56,6 +57,7 @@ private:
 
     Ref<SpinLedger> ledger_;
     std::vector<Subscription> subs_;
+    std::vector<Ref<GuiController>> guis_;
     std::vector<SpinRecord> settled_;
     std::vector<std::pair<Ref<PopUpsController>, float>> windowSeen_;  // open windows, when first seen
     bool done_ = false;
@@ -66,6 +68,7 @@ private:
     std::int64_t bet_ = 0, won_ = 0, jackpot_ = 0, rewards_ = 0, jackpots_ = 0;
     std::int64_t paidSpins_ = 0, freeSpins_ = 0;
     int levelStart_ = 0, levelEnd_ = 0;
+    float gameSeconds_ = 0;
 
     friend struct HeadlessPlayerAccess;
 };

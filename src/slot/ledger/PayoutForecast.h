@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "slot/JackPotIncType.h"
-#include "slot/spin/SpinTicket.h"
 #include "slot/ledger/SpinOutcome.h"
 #include "slot/maths/SpinResult.h"
 #include "slot/maths/WinEvaluator.h"
+#include "slot/spin/SpinTicket.h"
 
 namespace Tarvo {
 

@@ -279,8 +279,9 @@ void SpinLedger::Join(SlotController& slot) {
             const int stop = stops[r];
             turn.Add([s, reel, stop](std::function<void()> d) {
                 if (!reel) return d();
-                reel->NextRotateCylinderEase(s->mainRotateType, s->inRotType, s->outRotType, 1.0f, 0, s->inRotTime,
-                                             s->outRotTime, s->inRotAngle, s->outRotAngle, stop, std::move(d));
+                reel->NextRotateCylinderEase(s->mainRotateType, s->inRotType, s->outRotType, 1.0f, 0,
+                                             s->inRotTime, s->outRotTime, s->inRotAngle, s->outRotAngle, stop,
+                                             std::move(d));
             });
         }
         turn.Start(std::move(done));

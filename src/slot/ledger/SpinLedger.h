@@ -9,9 +9,9 @@
 #include "platform/engine/Core.h"
 #include "platform/prefs/PrefsBatch.h"
 #include "slot/ledger/LedgerTotals.h"
-#include "slot/spin/SpinTicket.h"
 #include "slot/ledger/SpinRecord.h"
 #include "slot/ledger/SpinRound.h"
+#include "slot/spin/SpinTicket.h"
 
 namespace Tarvo {
 

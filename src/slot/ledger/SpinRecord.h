@@ -1,8 +1,8 @@
 #pragma once
 #include <cstdint>
 
-#include "slot/spin/SpinTicket.h"
 #include "slot/ledger/SpinOutcome.h"
+#include "slot/spin/SpinTicket.h"
 
 namespace Tarvo {
 

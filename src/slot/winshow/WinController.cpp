@@ -52,6 +52,7 @@ void WinController::ReadWindow(bool simulated) {
     const int n = eval_->CellsCount();
     window_.assign(n, WinEvaluator::NoSymbol);
     cells_.assign(n, nullptr);
+    cellSymbols_.assign(n, nullptr);
     if (!slot) return;
     const int reels = std::min(slot->ReelsCount(), eval_->ReelsCount());
     for (int r = 0; r < reels; ++r) {
@@ -66,6 +67,7 @@ void WinController::ReadWindow(bool simulated) {
                 window_[cell] = p->ID;
             } else if (SlotSymbol* s = p->GetSymbol()) {
                 window_[cell] = s->IconID;
+                cellSymbols_[cell] = s;
             }
         }
     }
@@ -105,9 +107,14 @@ void WinController::SearchWinSymbols() {
         if (!line.IsSelected()) continue;
         lineIds_.assign(line.rayCasters.size(), WinEvaluator::NoSymbol);
         std::vector<SlotSymbol*> under(line.rayCasters.size(), nullptr);
+        // A line's probes are the reels' own: what they show was read with the window (a point query over
+        // every tile each, too dear to repeat for each of a machine's many lines).
         for (std::size_t k = 0; k < line.rayCasters.size(); ++k)
-            if (RayCaster* p = line.rayCasters[k].get())
-                if ((under[k] = p->GetSymbol())) lineIds_[k] = under[k]->IconID;
+            if (RayCaster* p = line.rayCasters[k].get()) {
+                const int cell = CellOf(p);
+                if ((under[k] = cell >= 0 ? cellSymbols_[cell] : p->GetSymbol()))
+                    lineIds_[k] = under[k]->IconID;
+            }
         const int j = eval_->FindWin(lineIds_);
         if (j < 0) continue;
         const PayLine& row = m.payTableFull[j];

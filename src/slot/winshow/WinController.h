@@ -104,6 +104,7 @@ private:
     std::unique_ptr<WinEvaluator> eval_;
     std::vector<int> window_;
     std::vector<const RayCaster*> cells_;
+    std::vector<SlotSymbol*> cellSymbols_;  // what each cell's probe found at the last live read
     std::vector<int> lineIds_;
     SpinResult result_;
     WinCalc calc_;
