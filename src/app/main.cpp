@@ -44,10 +44,13 @@ int main(int argc, char** argv) {
     } restorePrefs;
 
     if (options->spins > 0) {
-        std::string line;
-        const int code = HeadlessPlayer::Play({options->scene, options->spins, options->seed}, line);
-        if (!line.empty()) std::printf("%s\n", line.c_str());
-        return code;
+        HeadlessPlayer::Run run;
+        run.scene = options->scene;
+        run.spins = options->spins;
+        run.seed = options->seed;
+        const auto result = HeadlessPlayer::Play(run);
+        if (!result.line.empty()) std::printf("%s\n", result.line.c_str());
+        return result.code;
     }
     std::optional<EngineRandom> seeded;
     if (options->seed) SetRandom(&seeded.emplace(*options->seed));

@@ -51,12 +51,14 @@ Routine HeadlessPlayer::Drive() {
     }));
     subs_.push_back(ledger->SettledEvent.Subscribe([this](const SpinRecord& r) {
         lastCoins_ = SlotPlayer::Instance()->Coins();
-        settled_.push_back(r);
+        ++played_;
+        if (keepSettled) settled_.push_back(r);
         bet_ += r.spin.bet;
         won_ += r.pay.coins;
         jackpot_ += r.pay.jackPotCoins;
         jackpots_ += r.pay.jackPotCoins > 0 ? 1 : 0;
         (r.spin.freeSpin ? freeSpins_ : paidSpins_) += 1;
+        if (onSettled_) onSettled_(r);
         if (SpinsPlayed() >= spins) Finish("played");
     }));
 
@@ -152,35 +154,39 @@ std::string HeadlessPlayer::ResultLine() const {
     return j.dump();
 }
 
-int HeadlessPlayer::Play(const Run& run, std::string& line) {
+HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
     EngineRandom random(run.seed.value_or(std::random_device{}()));
     SetRandom(&random);
     struct RestoreRandom {
         ~RestoreRandom() { SetRandom(nullptr); }
     } restore;
 
-    int code = 0;
-    {
-        Engine engine(EngineOptions{run.frameSeconds, false});
-        if (std::string err = SceneManager::LoadSceneNow(run.scene); !err.empty()) return 1;
-        Time::SetTimeScale(run.timeScale);
-        auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
-        player.spins = run.spins;
-        player.seed_ = run.seed;
-        // A spin takes some seconds of game time, a long win show a minute or two at most.
-        const auto framesPerSpin = static_cast<std::int64_t>(120 / (run.frameSeconds * run.timeScale)) + 1;
-        const std::int64_t frames =
-            run.maxFrames > 0 ? run.maxFrames : static_cast<std::int64_t>(run.spins + 10) * framesPerSpin;
-        for (std::int64_t f = 0; f < frames && !player.Done(); ++f) engine.Step();
-        if (!player.Done()) {
-            player.Finish("out of frames");
-            code = 4;
-        } else if (player.SpinsPlayed() < run.spins) {
-            code = 3;
-        }
-        line = player.ResultLine();
+    Result result;
+    Engine engine(EngineOptions{run.frameSeconds, false});
+    if (std::string err = SceneManager::LoadSceneNow(run.scene); !err.empty()) {
+        result.code = 1;
+        return result;
     }
-    return code;
+    Time::SetTimeScale(run.timeScale);
+    auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
+    player.spins = run.spins;
+    player.seed_ = run.seed;
+    player.onSettled_ = run.settled;
+    player.keepSettled = run.keepSettled;
+    // A spin takes some seconds of game time, a long win show a minute or two at most.
+    const auto framesPerSpin = static_cast<std::int64_t>(120 / (run.frameSeconds * run.timeScale)) + 1;
+    const std::int64_t frames =
+        run.maxFrames > 0 ? run.maxFrames : static_cast<std::int64_t>(run.spins + 10) * framesPerSpin;
+    for (std::int64_t f = 0; f < frames && !player.Done(); ++f) engine.Step();
+    if (!player.Done()) {
+        player.Finish("out of frames");
+        result.code = 4;
+    } else if (player.SpinsPlayed() < run.spins) {
+        result.code = 3;
+    }
+    result.line = player.ResultLine();
+    result.settled = player.Settled();
+    return result;
 }
 
 }  // namespace Tarvo

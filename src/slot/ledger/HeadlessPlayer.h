@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <utility>
@@ -27,9 +28,10 @@ public:
     float stuckWindowSeconds = 20;  // a window nobody can answer is closed after this long
 
     bool Done() const { return done_; }
-    int SpinsPlayed() const { return static_cast<int>(settled_.size()); }
-    // Every spin it saw settled, in order.
+    int SpinsPlayed() const { return played_; }
+    // Every spin it saw settled, in order, when it keeps them.
     const std::vector<SpinRecord>& Settled() const { return settled_; }
+    bool keepSettled = false;
     // The totals as one JSON line (no line break).
     std::string ResultLine() const;
 
@@ -40,11 +42,17 @@ public:
         float frameSeconds = 1.0f / 3.0f;  // the frame step (the engine takes at most a third of a second)
         float timeScale = 8;               // game seconds per second of step: the cycle works alike at any
         std::int64_t maxFrames = 0;        // 0: enough for the spins
+        std::function<void(const SpinRecord&)> settled;  // told of every spin settled, as it is
+        bool keepSettled = false;                        // keep them all for the result
     };
-    // A whole headless game: the scene loaded, the spins played, nothing drawn. Returns the exit code
-    // (0 when every spin was played, 1 when the scene did not load, 3 when the coins ran out first) and the
-    // result line in `line`.
-    static int Play(const Run& run, std::string& line);
+    struct Result {
+        int code =
+            0;  // 0: every spin played; 1: the scene did not load; 3: the coins ran out first; 4: stuck
+        std::string line;                 // the totals (ResultLine)
+        std::vector<SpinRecord> settled;  // every spin settled, in order (with keepSettled)
+    };
+    // A whole headless game: the scene loaded, the spins played, nothing drawn.
+    static Result Play(const Run& run);
 
     void Start() override;
     void Update() override;
@@ -61,9 +69,11 @@ private:
     std::vector<SpinRecord> settled_;
     std::vector<std::pair<Ref<PopUpsController>, float>> windowSeen_;  // open windows, when first seen
     bool done_ = false;
+    int played_ = 0;
     bool staked_ = false;
     std::string machine_, why_;
     std::optional<std::uint64_t> seed_;
+    std::function<void(const SpinRecord&)> onSettled_;
     std::int64_t coinsStart_ = 0, coinsEnd_ = 0, lastCoins_ = 0;
     std::int64_t bet_ = 0, won_ = 0, jackpot_ = 0, rewards_ = 0, jackpots_ = 0;
     std::int64_t paidSpins_ = 0, freeSpins_ = 0;

@@ -94,7 +94,7 @@ TEST_F(LedgerTest, AKillBetweenAnyTwoWritesEndsWithTheSpinPaidOnce) {
     }
 }
 
-TEST_F(LedgerTest, ASpinTicketIsShownAtItsStopsAndPaidBeforeInputReturns) {
+TEST_F(LedgerTest, APendingSpinIsShownAtItsStopsAndPaidBeforeInputReturns) {
     MemoryPrefs killed;  // the store as a kill while the reels turn leaves it
     {
         LedgerRun run(eval);

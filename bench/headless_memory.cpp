@@ -1,0 +1,62 @@
+// What a long headless session holds: the resident memory after 100 and after 1 000 spins on each machine
+// (the goal: under 150 MB, and nothing more at 1 000 than at 100), with the spins played per second.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <fstream>
+
+#include "platform/prefs/MemoryPrefs.h"
+#include "slot/ledger/HeadlessPlayer.h"
+
+using namespace Tarvo;
+
+namespace {
+
+const char* const kMachines[] = {"lucky_sevens", "gem_cavern", "cosmic_ways"};
+
+double ResidentMegabytes() {
+    std::ifstream statm("/proc/self/statm");
+    long pages = 0, resident = 0;
+    statm >> pages >> resident;
+    return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1024.0 * 1024.0);
+}
+
+}  // namespace
+
+static void BM_ResidentMemoryOverAThousandSpins(benchmark::State& state) {
+    const char* machine = kMachines[state.range(0)];
+    state.SetLabel(machine);
+    for (auto _ : state) {
+        MemoryPrefs store;
+        SetPrefs(&store);
+        double at100 = 0, at1000 = 0;
+        HeadlessPlayer::Run run;
+        run.scene = machine;
+        run.spins = 1000;
+        run.seed = 1;
+        run.settled = [&](const SpinRecord& r) {
+            if (r.number == 100) at100 = ResidentMegabytes();
+            if (r.number == 1000) at1000 = ResidentMegabytes();
+        };
+        const auto start = std::chrono::steady_clock::now();
+        const HeadlessPlayer::Result result = HeadlessPlayer::Play(run);
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        SetPrefs(nullptr);
+        if (result.code != 0) {
+            state.SkipWithError(("the player stopped: " + result.line).c_str());
+            return;
+        }
+        state.counters["rss_mb_100"] = at100;
+        state.counters["rss_mb_1000"] = at1000;
+        state.counters["growth_mb"] = at1000 - at100;
+        state.counters["spins_per_s"] = 1000 / seconds;
+    }
+}
+BENCHMARK(BM_ResidentMemoryOverAThousandSpins)
+    ->DenseRange(0, 2)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(1);
+BENCHMARK_MAIN();

@@ -1,0 +1,113 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <climits>
+#include <nlohmann/json.hpp>
+
+#include "platform/prefs/MemoryPrefs.h"
+#include "slot/ledger/HeadlessPlayer.h"
+#include "slot/maths/MachineFile.h"
+#include "slot/maths/WinEvaluator.h"
+
+namespace Tarvo {
+namespace {
+
+HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, std::uint64_t seed) {
+    MemoryPrefs store;
+    SetPrefs(&store);
+    HeadlessPlayer::Run run;
+    run.scene = scene;
+    run.spins = spins;
+    run.seed = seed;
+    run.keepSettled = true;
+    HeadlessPlayer::Result r = HeadlessPlayer::Play(run);
+    SetPrefs(nullptr);
+    return r;
+}
+
+std::int64_t JackPotGrowth(const Machine& m, int start) {
+    if (m.jackPotIncType == JackPotIncType::Const) return m.jackPotIncValue;
+    return static_cast<std::int64_t>(static_cast<float>(start) * static_cast<float>(m.jackPotIncValue) /
+                                     100.0f);
+}
+
+// The sanitizer build plays the same paths on fewer spins: it runs them several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int Spins = 400;
+#else
+constexpr int Spins = 2000;
+#endif
+
+struct MoneyConservation : ::testing::TestWithParam<const char*> {};
+
+// Every credit is worked out again here from the stops alone, with the machine's maths: the line and
+// scatter coins, the free spins, the jackpots (grown every spin from their starts, paid and reset). The
+// balance then agrees with the bets and those credits plus the rewards, so nothing was paid or taken that
+// the stops do not explain.
+TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheStops) {
+    const std::string scene = GetParam();
+    const HeadlessPlayer::Result r = PlayOnAFreshAccount(scene, Spins, 20261224);
+    ASSERT_EQ(r.code, 0) << r.line;
+    const auto j = nlohmann::json::parse(r.line);
+    EXPECT_EQ(j["machine"], scene);
+    EXPECT_EQ(j["spins"], Spins);
+    EXPECT_EQ(j["paid_spins"].get<int>() + j["free_spins"].get<int>(), Spins);
+    const std::int64_t start = j["coins_start"], end = j["coins_end"], bet = j["bet_total"],
+                       won = j["won_total"], jackpot = j["jackpot_total"], rewards = j["rewards_total"];
+    EXPECT_EQ(end, start - bet + won + jackpot + rewards) << r.line;
+    EXPECT_GE(rewards, 0);
+
+    std::string error;
+    const auto machine = MachineFile::Load(scene, &error);
+    ASSERT_TRUE(machine) << error;
+    const Machine& m = *machine;
+    WinEvaluator eval(m);
+    std::vector<int> window(eval.CellsCount());
+    SpinResult found;
+    std::int64_t mini = m.miniStart, maxi = m.maxiStart, mega = m.megaStart;
+    std::int64_t sumBet = 0, sumWon = 0, sumJackpot = 0;
+    ASSERT_EQ(r.settled.size(), static_cast<std::size_t>(Spins));
+    for (const SpinRecord& s : r.settled) {
+        SCOPED_TRACE("spin " + std::to_string(s.number));
+        if (s.spin.freeSpin)
+            EXPECT_EQ(s.spin.bet, 0) << "a free spin is never charged";
+        else
+            EXPECT_EQ(s.spin.bet, std::int64_t{s.spin.lines} * s.spin.lineBet * s.spin.holdMultiplier);
+        eval.WindowAt(s.spin.stops, window);
+        eval.Search(window, s.spin.lines, found);
+        EXPECT_EQ(s.pay.coins, std::min<std::int64_t>(INT_MAX, eval.PaidCoins(found, s.spin.lineBet)));
+        EXPECT_EQ(s.pay.freeSpins,
+                  std::min<std::int64_t>(INT_MAX, eval.PaidFreeSpins(found, s.spin.lineBet)));
+
+        if (m.useMiniJacPot) mini += JackPotGrowth(m, m.miniStart);
+        if (m.useMaxiJacPot) maxi += JackPotGrowth(m, m.maxiStart);
+        if (m.useMegaJacPot) mega += JackPotGrowth(m, m.megaStart);
+        std::int64_t paid = 0;
+        if (found.jackPotType == JackPotType::Mini) paid = std::exchange(mini, m.miniStart);
+        if (found.jackPotType == JackPotType::Maxi) paid = std::exchange(maxi, m.maxiStart);
+        if (found.jackPotType == JackPotType::Mega) paid = std::exchange(mega, m.megaStart);
+        EXPECT_EQ(s.pay.jackPotCoins, paid);
+        sumBet += s.spin.bet;
+        sumWon += s.pay.coins;
+        sumJackpot += s.pay.jackPotCoins;
+    }
+    EXPECT_EQ(sumBet, bet);
+    EXPECT_EQ(sumWon, won);
+    EXPECT_EQ(sumJackpot, jackpot);
+}
+
+INSTANTIATE_TEST_SUITE_P(Shipped, MoneyConservation,
+                         ::testing::Values("lucky_sevens", "gem_cavern", "cosmic_ways"));
+
+TEST(HeadlessPlayer, TheSameSeedPlaysTheSameSpins) {
+    const auto a = PlayOnAFreshAccount("gem_cavern", 60, 5);
+    const auto b = PlayOnAFreshAccount("gem_cavern", 60, 5);
+    const auto c = PlayOnAFreshAccount("gem_cavern", 60, 6);
+    ASSERT_EQ(a.code, 0);
+    EXPECT_EQ(a.line, b.line);
+    EXPECT_NE(a.line, c.line);
+    EXPECT_EQ(PlayOnAFreshAccount("no_such_machine", 5, 1).code, 1);
+}
+
+}  // namespace
+}  // namespace Tarvo
