@@ -115,7 +115,15 @@ void DailySpinController::OnSpinResult(int coins) {
     if (WheelOpen()) fwInstantiator->MiniGame()->SetBlocked(true, false);
 }
 
+void DailySpinController::Cover(bool wheelShown) {
+    GameObject* go = hiddenWhileOpen.get();
+    if (!go || hid_ == wheelShown) return;
+    hid_ = wheelShown;
+    if (!go->DestroyRequested()) go->SetActive(!wheelShown);
+}
+
 void DailySpinController::OnClose() {
+    Cover(false);
     if (screen_ && !screen_->close) screen_->CloseWindow();
     screen_ = nullptr;
     backgroundClick_.Reset();
@@ -128,7 +136,9 @@ void DailySpinController::OpenSpinGame() {
     f->Create(false);
     backgroundClick_.Reset();
     TarvoFW::WheelController* wheel = f->MiniGame();
-    if (!wheel || !wheel->BackGroundButton()) return;
+    if (!wheel) return;
+    Cover(true);
+    if (!wheel->BackGroundButton()) return;
     Ref<TarvoFW::FortuneWheelInstantiator> instantiator = f;
     backgroundClick_ = wheel->BackGroundButton()->clickEvent.AddListener([instantiator] {
         if (instantiator) instantiator->ForceClose();
@@ -149,6 +159,9 @@ void DailySpinController::ResetData() {
 
 void DailySpinController::AddNotification() { Reminders::Schedule(Reminders::DailySpin()); }
 
-void DailySpinController::OnDestroy() { Singleton<DailySpinController>::Release(*this); }
+void DailySpinController::OnDestroy() {
+    Cover(false);
+    Singleton<DailySpinController>::Release(*this);
+}
 
 }  // namespace Tarvo

@@ -25,13 +25,16 @@ public:
     int minutes = 0;
     std::string timerName = "dailySpinTimer";
     bool debug = false;
+    // Our own: a screen canvas to hide while the wheel is open. Canvases draw over the world, so a lobby's
+    // canvas would cover the wheel.
+    Ref<GameObject> hiddenWhileOpen;
 
     static void Fields(FieldList<DailySpinController>& f) {
         f("screenPrefab", &DailySpinController::screenPrefab)("timerText", &DailySpinController::timerText)(
             "TimePassEvent", &DailySpinController::TimePassEvent)(
             "fwInstantiator", &DailySpinController::fwInstantiator)("hours", &DailySpinController::hours)(
             "minutes", &DailySpinController::minutes)("timerName", &DailySpinController::timerName)(
-            "debug", &DailySpinController::debug);
+            "debug", &DailySpinController::debug)("hiddenWhileOpen", &DailySpinController::hiddenWhileOpen);
     }
     static void Methods(MethodList<DailySpinController>& m) {
         m("OpenSpinGame", &DailySpinController::OpenSpinGame)(
@@ -71,6 +74,7 @@ private:
     void OnSpinResult(int coins);
     void OnClose();
     bool WheelOpen() const;
+    void Cover(bool wheelShown);
     void Debug(const std::string& line) const;
 
     static inline bool haveDailySpin_ = false;
@@ -80,6 +84,7 @@ private:
     Subscription backgroundClick_;
     Ref<PopUpsController> screen_;
     bool isWork_ = false;
+    bool hid_ = false;
     float restDays_ = 0, restHours_ = 0, restMinutes_ = 0, restSeconds_ = 0;
 };
 
