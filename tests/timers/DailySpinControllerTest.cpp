@@ -13,6 +13,7 @@
 #include "platform/system/WallClock.h"
 #include "player/SlotPlayer.h"
 #include "screens/GuiController.h"
+#include "timers/DailySpinCountdown.h"
 #include "wheel/FortuneWheelInstantiator.h"
 #include "wheel/WheelController.h"
 
@@ -123,6 +124,8 @@ TEST_F(DailySpin, AWaitingWheelShowsTheWaitAndItsBackgroundClosesItAtOnce) {
     hours = 26;  // a wait of more than a day: the wheel's label drops the days, the lobby's keeps them
     minutes = 4;
     auto r = Start();
+    Text& lobbyLabel = r->game->CreateObject("Lobby label").AddComponent<Text>();
+    r->game->Spawn<DailySpinCountdown>("Countdown", [&](DailySpinCountdown& c) { c.label = &lobbyLabel; });
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_TRUE(r->spin->IsWork());
     EXPECT_EQ(r->timerText->text, "");  // no wheel open: the label stays empty
@@ -134,6 +137,7 @@ TEST_F(DailySpin, AWaitingWheelShowsTheWaitAndItsBackgroundClosesItAtOnce) {
     clock.Advance(TimeSpan::FromSeconds(1));
     r->game->RunFrames(1);
     EXPECT_EQ(r->timerText->text, "02:03:58");
+    EXPECT_EQ(lobbyLabel.text, "26:03:58");
 
     r->Wheel()->BackGroundButton()->clickEvent.Invoke();
     r->game->RunFor(0.3f);  // the shrink, with no delay
@@ -143,6 +147,9 @@ TEST_F(DailySpin, AWaitingWheelShowsTheWaitAndItsBackgroundClosesItAtOnce) {
     r->game->RunFor(1);
     EXPECT_TRUE(r->gui->HasNoPopUp());
     EXPECT_EQ(r->player->Coins(), StartCoins);
+    Later(27);
+    r->game->RunFrames(2);
+    EXPECT_EQ(lobbyLabel.text, "SPIN!");
 }
 
 TEST_F(DailySpin, ComingDueWhileOpenItUnblocksPaysOnceAndStaysDismissible) {
