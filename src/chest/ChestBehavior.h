@@ -27,8 +27,8 @@ public:
     static void Fields(FieldList<ChestBehavior>& f) {
         f("chestLight", &ChestBehavior::chestLight)("closedChest", &ChestBehavior::closedChest)(
             "openedChest", &ChestBehavior::openedChest)("coinsFountain", &ChestBehavior::coinsFountain)(
-            "coinsFountainPosition", &ChestBehavior::coinsFountainPosition)("coinsText", &ChestBehavior::coinsText)(
-            "move", &ChestBehavior::move);
+            "coinsFountainPosition", &ChestBehavior::coinsFountainPosition)(
+            "coinsText", &ChestBehavior::coinsText)("move", &ChestBehavior::move);
     }
     static void Methods(MethodList<ChestBehavior>& m) { m("Click", &ChestBehavior::Click); }
 

@@ -20,9 +20,10 @@ public:
     static constexpr float DealStep = 0.35f;
 
     static void Fields(FieldList<ChestMiniGamePU>& f) {
-        f.Inherit<PopUpsController>()("chests", &ChestMiniGamePU::chests)(
-            "touchBlocker", &ChestMiniGamePU::touchBlocker)("minCoinsInChest", &ChestMiniGamePU::minCoinsInChest)(
-            "maxCoinsInChest", &ChestMiniGamePU::maxCoinsInChest);
+        f.Inherit<PopUpsController>()("chests", &ChestMiniGamePU::chests)("touchBlocker",
+                                                                          &ChestMiniGamePU::touchBlocker)(
+            "minCoinsInChest", &ChestMiniGamePU::minCoinsInChest)("maxCoinsInChest",
+                                                                  &ChestMiniGamePU::maxCoinsInChest);
     }
     static void Methods(MethodList<ChestMiniGamePU>& m) { BindMethods(m); }
 

@@ -16,17 +16,18 @@ namespace TarvoFW {
 
 void WheelController::Fields(FieldList<WheelController>& f) {
     f("Reel", &WheelController::Reel)("pointerAnimator", &WheelController::pointerAnimator)(
-        "pointerBehavior", &WheelController::pointerBehavior)("lampsController", &WheelController::lampsController)(
-        "spinButton", &WheelController::spinButton)(
+        "pointerBehavior", &WheelController::pointerBehavior)(
+        "lampsController", &WheelController::lampsController)("spinButton", &WheelController::spinButton)(
         "arrowBeviour", &WheelController::arrowBeviour)("sectorLight", &WheelController::sectorLight)(
         "inRotTime", &WheelController::inRotTime)("inRotAngle", &WheelController::inRotAngle)(
         "mainRotTime", &WheelController::mainRotTime)("mainRotEase", &WheelController::mainRotEase)(
         "outRotTime", &WheelController::outRotTime)("outRotAngle", &WheelController::outRotAngle)(
         "spinStartDelay", &WheelController::spinStartDelay)(
         "spinSpeedMultiplier", &WheelController::spinSpeedMultiplier)("rotDir", &WheelController::rotDir)(
-        "lampsFlashAtStart", &WheelController::lampsFlashAtStart)(
-        "lampsFlashDuringSpin", &WheelController::lampsFlashDuringSpin)("lampsFlashEnd", &WheelController::lampsFlashEnd)(
-        "lightBlinkCount", &WheelController::lightBlinkCount)(
+        "lampsFlashAtStart", &WheelController::lampsFlashAtStart)("lampsFlashDuringSpin",
+                                                                  &WheelController::lampsFlashDuringSpin)(
+        "lampsFlashEnd", &WheelController::lampsFlashEnd)("lightBlinkCount",
+                                                          &WheelController::lightBlinkCount)(
         "arrowBlinkCount", &WheelController::arrowBlinkCount)("spinSound", &WheelController::spinSound)(
         "simulate", &WheelController::simulate)("simPos", &WheelController::simPos)(
         "debug", &WheelController::debug)("backGroundButton", &WheelController::backGroundButton);

@@ -51,9 +51,10 @@ protected:
             chests.push_back({{"name", "Blocker"}, {"components", {{{"type", "Image"}}}}});
             fields["touchBlocker"] = "Blocker";
         }
-        return Template::FromJson("Chests", {{"name", "Chests"},
-                                             {"components", {{{"type", "ChestMiniGamePU"}, {"fields", fields}}}},
-                                             {"children", chests}});
+        return Template::FromJson("Chests",
+                                  {{"name", "Chests"},
+                                   {"components", {{{"type", "ChestMiniGamePU"}, {"fields", fields}}}},
+                                   {"children", chests}});
     }
     ChestMiniGamePU& Open(const Template& t) {
         auto* w = dynamic_cast<ChestMiniGamePU*>(gui->ShowPopUp(t));
@@ -74,7 +75,7 @@ TEST_F(Chests, DealHundredsFromTheRangeWithBothEndsIncluded) {
         int each;
     } cases[] = {
         {5, 20, false, 500},
-        {5, 20, true, 2000},  // the upper end is dealt too
+        {5, 20, true, 2000},   // the upper end is dealt too
         {30, 10, true, 3000},  // max raised to min
         {-4, 0, true, 0},
         {30000000, 30000000, true, ChestMiniGamePU::MaxHundreds * 100},  // no overflow past the int range

@@ -160,14 +160,15 @@ TEST_F(Wheel, TheSoundSwitchSilencesBothTheLoopAndTheHit) {
         WheelController& w = MakeWheel(4, RotDir::Counter, 1);
         w.gameObject().AddComponent<AudioSource>();
         w.spinSound = AudioClip::Load("spin_loop");
-        for (auto* s : w.gameObject().GetComponentsInChildren<Sector>()) s->hitSound = AudioClip::Load("coin");
+        for (auto* s : w.gameObject().GetComponentsInChildren<Sector>())
+            s->hitSound = AudioClip::Load("coin");
         game.RunFrames(1);
         w.StartSpin();
         game.RunFor(2);
         std::vector<std::string> played;
         for (auto& v : out.voices) played.push_back(v.clip + (v.loop ? " loop" : ""));
-        const std::vector<std::string> want = on ? std::vector<std::string>{"spin_loop loop", "coin"}
-                                                 : std::vector<std::string>{};
+        const std::vector<std::string> want =
+            on ? std::vector<std::string>{"spin_loop loop", "coin"} : std::vector<std::string>{};
         EXPECT_EQ(played, want);
         Destroy(&w.gameObject());
         Destroy(&sound.gameObject());

@@ -24,7 +24,8 @@ public:
             "autoStartMiniGame", &SlotEvents::autoStartMiniGame);
     }
     static void Methods(MethodList<SlotEvents>& m) {
-        m("ShowFortuneWheel", &SlotEvents::ShowFortuneWheel)("ShowChestMiniGame", &SlotEvents::ShowChestMiniGame)(
+        m("ShowFortuneWheel", &SlotEvents::ShowFortuneWheel)("ShowChestMiniGame",
+                                                             &SlotEvents::ShowChestMiniGame)(
             "AddLevelProgress_50", &SlotEvents::AddLevelProgress_50)("AddLevelProgress_100",
                                                                      &SlotEvents::AddLevelProgress_100);
     }

@@ -44,11 +44,11 @@ protected:
                        {"components", Json::array({Json{{"type", "Sector"}, {"fields", {{"coins", 500}}}}})}};
         Json button = {{"name", "Spin"}, {"components", Json::array({Json{{"type", "SceneButton"}}})}};
         return Template::FromJson(
-            "Wheel", {{"name", "Wheel"},
-                      {"components",
-                       Json::array({Json{{"type", "WheelController"},
-                                         {"fields", {{"mainRotTime", 1}, {"spinButton", "Spin"}}}}})},
-                      {"children", Json::array({sector, sector, sector, sector, button})}});
+            "Wheel",
+            {{"name", "Wheel"},
+             {"components", Json::array({Json{{"type", "WheelController"},
+                                              {"fields", {{"mainRotTime", 1}, {"spinButton", "Spin"}}}}})},
+             {"children", Json::array({sector, sector, sector, sector, button})}});
     }
     SlotEvents& Events(bool autoStart) {
         auto& inst = game.Spawn<TarvoFW::FortuneWheelInstantiator>("Wheel spot", [](auto& f) {
