@@ -29,9 +29,10 @@ protected:
         ASSERT_TRUE(backend);
         game.engine().SetBackend(backend.get());
         ASSERT_EQ(SceneManager::LoadSceneNow("chest"), "");
+        // Frames run without drawing; only the pictures are drawn, which keeps the run short.
+        game.engine().SetBackend(nullptr);
         game.RunFrames(3);
     }
-    void TearDown() override { game.engine().SetBackend(nullptr); }
 
     void Press(const std::string& path) {
         GameObject* go = game.world().Find(path);

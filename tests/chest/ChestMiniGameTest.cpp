@@ -5,21 +5,13 @@
 #include <string>
 #include <vector>
 
-#include "platform/system/Random.h"
+#include "platform/system/ScriptedRandom.h"
 #include "platform/ui/Button.h"
 #include "player/SlotPlayer.h"
 #include "screens/WindowFixture.h"
 
 namespace Tarvo {
 namespace {
-
-// Deals the low or the high end of every range asked for.
-class EndRandom : public IRandom {
-public:
-    bool high = false;
-    int Range(int a, int b) override { return high && b > a ? b - 1 : a; }
-    float Range(float a, float) override { return a; }
-};
 
 class Chests : public WindowFixture {
 protected:
@@ -64,7 +56,7 @@ protected:
     static void Tap(ChestBehavior& chest) { chest.GetComponent<Button>()->Press(); }
     static bool Tappable(ChestBehavior& chest) { return chest.GetComponent<Button>()->IsInteractable(); }
 
-    EndRandom random;
+    ScriptedRandom random;
     SlotPlayer* player = nullptr;
 };
 
@@ -82,7 +74,7 @@ TEST_F(Chests, DealHundredsFromTheRangeWithBothEndsIncluded) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.min) + ".." + std::to_string(c.max) + (c.high ? " high" : " low"));
-        random.high = c.high;
+        random.pick = c.high ? ScriptedRandom::Pick::High : ScriptedRandom::Pick::Low;
         ChestMiniGamePU& w = Open(Window(3, c.min, c.max, true));
         ASSERT_EQ(w.chests.size(), 3u);
         for (auto& chest : w.chests) EXPECT_EQ(chest->Coins, c.each);
@@ -130,7 +122,7 @@ TEST_F(Chests, OnlyTheFirstTapPaysAndOpens) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         player->SetCoinsCount(0);
-        random.high = false;
+        random.pick = ScriptedRandom::Pick::Low;
         ChestMiniGamePU& w = Open(Window(3, 15, 15, c.blocker));
         for (int i = 1; i < c.refreshes; ++i) w.RefreshWindow();
         game.RunFor(2);

@@ -5,23 +5,19 @@
 #include <algorithm>
 
 #include "platform/engine/HeadlessGame.h"
-#include "platform/system/Random.h"
+#include "platform/system/ScriptedRandom.h"
 #include "platform/ui/Canvas.h"
 
 namespace TarvoFW {
 namespace {
 
-// Walks through every value of a range in turn, so the random lamp mode picks every lamp and every time.
-class CyclingRandom : public IRandom {
-public:
-    int next = 0;
-    int Range(int a, int b) override { return b > a ? a + next++ % (b - a) : a; }
-    float Range(float a, float) override { return a; }
-};
-
 class GuiLamps : public ::testing::Test {
 protected:
-    void SetUp() override { SetRandom(&random); }
+    // Every value of a range in turn, so the random mode picks every lamp and every time.
+    void SetUp() override {
+        random.pick = ScriptedRandom::Pick::Cycle;
+        SetRandom(&random);
+    }
     void TearDown() override { SetRandom(nullptr); }
 
     // A ring of `n` canvas lamps.
@@ -39,7 +35,7 @@ protected:
         return c;
     }
 
-    CyclingRandom random;
+    ScriptedRandom random;
     HeadlessGame game{0.01f};
 };
 

@@ -5,19 +5,13 @@
 #include "audio/SlotSoundController.h"
 #include "chest/ChestMiniGamePU.h"
 #include "platform/audio/AudioOutput.h"
-#include "platform/system/Random.h"
+#include "platform/system/ScriptedRandom.h"
 #include "player/SlotPlayer.h"
 #include "screens/WindowFixture.h"
 #include "wheel/WheelController.h"
 
 namespace Tarvo {
 namespace {
-
-class FirstRandom : public IRandom {
-public:
-    int Range(int a, int) override { return a; }
-    float Range(float a, float) override { return a; }
-};
 
 // A machine's bonus entry point over a window manager, a player, a sound manager and a wheel of four
 // sectors of 500 coins that closes itself after its result.
@@ -69,7 +63,7 @@ protected:
             std::count_if(out.voices.begin(), out.voices.end(), [&](auto& v) { return v.clip == clip; }));
     }
 
-    FirstRandom random;
+    ScriptedRandom random;
     SilentAudio out;
     SlotPlayer* player = nullptr;
     SlotSoundController* sound = nullptr;
