@@ -1,5 +1,8 @@
 #include "slot/events/SlotEvents.h"
 
+#include "slot/events/SlotEventBinder.h"
+#include "slot/winshow/WinController.h"
+
 #include <gtest/gtest.h>
 
 #include "audio/SlotSoundController.h"
@@ -146,6 +149,29 @@ TEST_F(Bonus, WithoutItsManagersOrReferencesNothingHappens) {
     EXPECT_FALSE(events.MiniGameStarted());
     EXPECT_EQ(events.ChestWindow(), nullptr);
     EXPECT_EQ(SlotEvents::Instance(), &events);
+}
+
+TEST_F(Bonus, AMachinesNamedRowEventsReachTheHandlersTheSceneBindsToThem) {
+    Json bind = {{"event", "boost"},
+                 {"calls", {{{"target", "Bonus"}, {"method", "SlotEvents.AddLevelProgress_50"}}}}};
+    GameObject* machine =
+        Template::FromJson("Machine",
+                           {{"name", "Machine"},
+                            {"children",
+                             {{{"name", "Win"}, {"components", {{{"type", "WinController"}}}}},
+                              {{"name", "Bonus"}, {"components", {{{"type", "SlotEvents"}}}}},
+                              {{"name", "Binder"},
+                               {"components",
+                                {{{"type", "SlotEventBinder"},
+                                  {"fields", {{"winController", "Win"}, {"bindings", {bind, bind}}}}}}}}}}})
+            .Instantiate(nullptr);
+    ASSERT_NE(machine, nullptr);
+    game.RunFrames(1);
+    auto* win = game.world().Find("Machine/Win")->GetComponent<WinController>();
+    win->LineEvent.Raise("boost");  // bound twice: both calls run
+    win->LineEvent.Raise("jackpot party");
+    EXPECT_FLOAT_EQ(player->LevelProgress(), 0) << "two boosts of 50 made a level";
+    EXPECT_EQ(player->Level(), 1);
 }
 
 }  // namespace
