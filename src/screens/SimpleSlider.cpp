@@ -6,10 +6,10 @@
 namespace Tarvo {
 
 namespace {
-float Clamp01(float f) { return std::isnan(f) ? 0 : std::clamp(f, 0.0f, 1.0f); }
+float FillClamp(float f) { return std::isnan(f) ? 0 : std::clamp(f, 0.0f, 1.0f); }
 }  // namespace
 
-void SimpleSlider::SetFillAmount(float f) { fillAmount = Clamp01(f); }
+void SimpleSlider::SetFillAmount(float f) { fillAmount = FillClamp(f); }
 
 float SimpleSlider::value() const { return fillImage ? fillImage->fillAmount : 0; }
 
