@@ -20,15 +20,12 @@ SpinOutcome PayoutForecast::Of(const SpinTicket& spin, int mini, int maxi, int m
     const Machine& m = eval_.machine();
     SpinOutcome out;
     // The jackpots grow before the window is looked at, so a won one pays this spin's growth too.
-    out.mini = m.useMiniJacPot
-                   ? Grow(mini, Increase(m.jackPotIncType, m.jackPotIncValue, miniStart), miniStart)
-                   : mini;
-    out.maxi = m.useMaxiJacPot
-                   ? Grow(maxi, Increase(m.jackPotIncType, m.jackPotIncValue, maxiStart), maxiStart)
-                   : maxi;
-    out.mega = m.useMegaJacPot
-                   ? Grow(mega, Increase(m.jackPotIncType, m.jackPotIncValue, megaStart), megaStart)
-                   : mega;
+    out.mini =
+        m.useMiniJacPot ? Grow(mini, Increase(jackPotIncType, jackPotIncValue, miniStart), miniStart) : mini;
+    out.maxi =
+        m.useMaxiJacPot ? Grow(maxi, Increase(jackPotIncType, jackPotIncValue, maxiStart), maxiStart) : maxi;
+    out.mega =
+        m.useMegaJacPot ? Grow(mega, Increase(jackPotIncType, jackPotIncValue, megaStart), megaStart) : mega;
 
     eval_.WindowAt(spin.stops, window_);
     eval_.Search(window_, spin.lines, result_);

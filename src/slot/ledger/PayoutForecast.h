@@ -15,11 +15,17 @@ namespace Tarvo {
 // win or the loss. Amounts are worked out in 64 bits and stop at the int range.
 class PayoutForecast {
 public:
-    explicit PayoutForecast(const WinEvaluator& eval) : eval_(eval), window_(eval.CellsCount()) {}
+    explicit PayoutForecast(const WinEvaluator& eval)
+        : jackPotIncType(eval.machine().jackPotIncType),
+          jackPotIncValue(eval.machine().jackPotIncValue),
+          eval_(eval),
+          window_(eval.CellsCount()) {}
 
     // The slot controller's designer values that the machine file does not hold.
     float loseSpinLevelProgress = 0.5f;
     float winSpinLevelProgress = 2;
+    JackPotIncType jackPotIncType;  // the machine's, unless the controller plays others
+    int jackPotIncValue;
     // The control panel's jackpot starts (what a won jackpot returns to).
     int miniStart = 10, maxiStart = 20, megaStart = 1000;
 

@@ -127,6 +127,12 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     PayoutForecast payout(*machine_.eval);
     payout.loseSpinLevelProgress = machine_.loseSpinLevelProgress;
     payout.winSpinLevelProgress = machine_.winSpinLevelProgress;
+    if (const SlotController* slot = slot_.get()) {  // its designer values as they stand now
+        payout.loseSpinLevelProgress = slot->loseSpinLevelProgress;
+        payout.winSpinLevelProgress = slot->winSpinLevelProgress;
+        payout.jackPotIncType = slot->jackPotIncType;
+        payout.jackPotIncValue = slot->jackPotIncValue;
+    }
     payout.miniStart = controls->miniStart;
     payout.maxiStart = controls->maxiStart;
     payout.megaStart = controls->megaStart;
@@ -263,6 +269,7 @@ void SpinLedger::RestoreFreeSpins() {
 void SpinLedger::Join(SlotController& slot) {
     if (!controls) controls = slot.controls;
     eval_ = std::make_unique<WinEvaluator>(slot.PlayedMachine());
+    slot_ = &slot;
     Ref<SlotController> ref = &slot;
     Machine m;
     m.eval = eval_.get();

@@ -112,6 +112,7 @@ private:
     std::shared_ptr<PrefsBatch> held_;
     std::vector<Subscription> subs_;
     std::unique_ptr<WinEvaluator> eval_;
+    Ref<SlotController> slot_;
     SpinRecord record_;
     LedgerTotals totals_;
     std::int64_t committedCoins_ = 0;  // the balance as the ledger last committed it

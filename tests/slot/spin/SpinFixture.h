@@ -9,6 +9,7 @@
 #include "platform/engine/Assets.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/system/Random.h"
 #include "player/SlotPlayer.h"
 #include "slot/controls/HoldFeature.h"
@@ -69,6 +70,12 @@ inline const char* ScriptMachineJson() {
 struct SpinWorld {
     enum Segment { TwoLines = 0, FreeSpins = 1, Loss = 2, Scatters = 3, JackPot = 4, Huge = 5 };
 
+    // Each world keeps its own store, so a spin one leaves pending is not paid in the next.
+    struct OwnStore {
+        MemoryPrefs prefs;
+        OwnStore() { SetPrefs(&prefs); }
+        ~OwnStore() { SetPrefs(nullptr); }
+    } store;
     HeadlessGame game{1.0f / 35};
     FixedStops random;
     std::filesystem::path root;

@@ -108,7 +108,8 @@ const std::vector<Scenario> scenarios = {
      .coins = -1,
      .progress = 0.5f,
      .check = [](SpinWorld& w) { EXPECT_EQ(w.controls->MiniJackPot(), 151); }},
-    {.name = "a jackpot of 5000 won with 40 line coins: 5040 shown and paid, the store reset at payment",
+    {.name =
+         "a jackpot of 5000 won with 40 line coins: 5040 shown and paid, the store reset with the payment",
      .lines = 1,
      .lineBet = 2,
      .presses = {SpinWorld::JackPot},
@@ -129,7 +130,11 @@ const std::vector<Scenario> scenarios = {
      .winCoins = 5040,
      .check =
          [](SpinWorld& w) {
-             EXPECT_EQ(seen.storedAtPayment, 10) << "a kill during the celebration must not pay it again";
+             // The spin's ledger stores the payment whole when it ends: a kill during the celebration
+             // leaves the spin pending with nothing of it paid, and the next start pays it once.
+             EXPECT_EQ(seen.storedAtPayment, 5000) << "nothing of the payment stored before the rest of it";
+             EXPECT_EQ(Prefs().GetInt(w.controls->Prefix() + "_tv_slot_minijackpot", -1), 10)
+                 << "reset in the store with the payment";
              EXPECT_EQ(seen.shownAtPayment, 5000) << "the celebration still shows what was paid";
              EXPECT_EQ(w.controls->MiniJackPot(), 10);
          }},
