@@ -75,7 +75,10 @@ TEST(MachineScenes, AScriptedWinPaysAndShowsWhatTheMathsSays) {
                         random.Range(0, static_cast<int>(eval.machine().reels[reel].symbOrder.size())));
                 eval.WindowAt(stops, window);
                 eval.Search(window, c.lines, r);
-                const bool coinsOnly = eval.PaidFreeSpins(r, 1) == 0 && r.jackPotType == JackPotType::None;
+                bool coinsOnly = eval.PaidFreeSpins(r, 1) == 0 && r.jackPotType == JackPotType::None;
+                const Machine& m = eval.machine();
+                for (const LineWin& w : r.lineWins)  // a bonus game would wait for the player
+                    coinsOnly = coinsOnly && m.payTableEvents[m.payTableFullSource[w.row]].empty();
                 paid = coinsOnly ? eval.PaidCoins(r, controls->LineBet()) : 0;
             }
             ASSERT_GT(paid, 0);
