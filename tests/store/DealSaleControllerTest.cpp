@@ -1,0 +1,101 @@
+#include "store/DealSaleController.h"
+
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "platform/engine/HeadlessGame.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/system/WallClock.h"
+#include "store/Purchaser.h"
+
+namespace Tarvo {
+namespace {
+
+struct Deal : ::testing::Test {
+    MemoryPrefs prefs;
+    ScriptedWallClock clock{DateTime::From(2026, 12, 24, 10, 0, 0)};
+    std::unique_ptr<HeadlessGame> game = std::make_unique<HeadlessGame>();
+    std::vector<std::string> events;
+    std::vector<Subscription> subs;
+    DealSaleController* deal = nullptr;
+    void SetUp() override {
+        SetPrefs(&prefs);
+        SetWallClock(&clock);
+    }
+    void TearDown() override {
+        game.reset();
+        SetPrefs(nullptr);
+        SetWallClock(nullptr);
+    }
+    void Open(int dealProducts, OrderIAP order = OrderIAP::SEQUENCED) {
+        game->Spawn<Purchaser>("Store", [dealProducts](Purchaser& s) {
+            for (int i = 0; i < dealProducts; ++i) {
+                ShopThingDataReal p;
+                p.kProductID = "deal" + std::to_string(i);
+                p.shopType = RealShopType::DealCoins;
+                s.consumable.push_back(p);
+            }
+        });
+        deal = &game->Spawn<DealSaleController>("Deal", [order](DealSaleController& d) {
+            d.IAP = order;
+            d.workingTimeSpan.hours = 3;
+            d.pausedTimeSpan.hours = 1;
+        });
+        subs.push_back(deal->WorkingDealStartEvent.Subscribe([this] { events.push_back("working"); }));
+        subs.push_back(deal->PausedDealStartEvent.Subscribe([this] { events.push_back("paused"); }));
+        game->RunFrames(2);
+    }
+    std::string Offer() { return deal->GetIAP() ? deal->GetIAP()->kProductID : "none"; }
+};
+
+TEST_F(Deal, WorksThenPausesThenWorksWithTheNextProduct) {
+    prefs.SetInt("dealiapkey", 2);
+    Open(3);
+    EXPECT_TRUE(deal->IsDealTime());
+    EXPECT_EQ(Offer(), "deal0");  // after the last comes the first
+    EXPECT_EQ(deal->RestHours(), 2);
+    clock.Advance(TimeSpan::FromHours(3) + TimeSpan::FromSeconds(1));
+    game->RunFrames(2);
+    EXPECT_FALSE(deal->IsDealTime());
+    EXPECT_TRUE(GlobalTimer::Exist("dealPaused_Timer"));
+    EXPECT_FALSE(GlobalTimer::Exist("dealWorking_Timer"));
+    clock.Advance(TimeSpan::FromHours(1) + TimeSpan::FromSeconds(1));
+    game->RunFrames(2);
+    EXPECT_TRUE(deal->IsDealTime());
+    EXPECT_EQ(Offer(), "deal1");
+    EXPECT_EQ(events, (std::vector<std::string>{"working", "paused", "working"}));
+}
+
+TEST_F(Deal, APausedPeriodCarriesOnAcrossARestart) {
+    Open(2);
+    clock.Advance(TimeSpan::FromHours(3) + TimeSpan::FromSeconds(1));
+    game->RunFrames(2);
+    subs.clear();
+    game = std::make_unique<HeadlessGame>();
+    events.clear();
+    Open(2);
+    EXPECT_FALSE(deal->IsDealTime());
+    EXPECT_EQ(events, (std::vector<std::string>{"paused"}));
+}
+
+TEST_F(Deal, BothTimersStoredStartAFreshWorkingPeriod) {
+    GlobalTimer("dealWorking_Timer", 0, 1, 0, 0);
+    GlobalTimer("dealPaused_Timer", 0, 1, 0, 0);
+    Open(1);
+    EXPECT_TRUE(deal->IsDealTime());
+    EXPECT_FALSE(GlobalTimer::Exist("dealPaused_Timer"));
+    EXPECT_EQ(deal->RestHours(), 2);
+}
+
+TEST_F(Deal, NoDealProductsKeepsTheStoredChoice) {
+    prefs.SetInt("dealiapkey", 4);
+    Open(0);
+    EXPECT_EQ(prefs.GetInt("dealiapkey"), 4);
+    EXPECT_EQ(Offer(), "none");
+}
+
+}  // namespace
+}  // namespace Tarvo
