@@ -11,6 +11,7 @@
 
 #include "chain/ChainPeers.h"
 #include "platform/engine/HeadlessGame.h"
+#include "platform/http/HttpTask.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
@@ -181,6 +182,66 @@ TEST_F(WalletChain, EverySampleLogsARealAnswer) {
                 EXPECT_EQ(line.find("Error"), std::string::npos) << line;
             }
         EXPECT_TRUE(found);
+    }
+}
+
+// What the development wallet page would do after its click: sign or send what the query asks, through its
+// own server, and put the answer on the clipboard.
+std::string AnswerLikeTheWalletPage(const std::string& opened) {
+    nlohmann::json query = nlohmann::json::object();
+    auto at = opened.find('?');
+    std::string action;
+    for (std::size_t i = at + 1; at != std::string::npos && i <= opened.size();) {
+        auto end = std::min(opened.find('&', i), opened.size());
+        auto pair = opened.substr(i, end - i);
+        auto eq = pair.find('=');
+        std::string value;
+        for (std::size_t k = eq + 1; k < pair.size(); ++k)
+            if (pair[k] == '%') {
+                value += static_cast<char>(std::stoi(pair.substr(k + 1, 2), nullptr, 16));
+                k += 2;
+            } else
+                value += pair[k];
+        if (pair.substr(0, eq) == "action")
+            action = value;
+        else
+            query[pair.substr(0, eq)] = value;
+        i = end + 1;
+    }
+    HttpRequest request;
+    request.method = HttpRequest::Method::Post;
+    request.url = PeerUrl("wallet", action == "sign" ? "/api/sign" : "/api/send");
+    request.contentType = "application/json";
+    request.body = query.dump();
+    auto task = SendAsync(std::move(request));
+    if (!Wait(task, 20) || task.Failed()) return "";
+    auto reply = nlohmann::json::parse(task.Result().Text(), nullptr, false);
+    return reply.is_object() && reply.contains("answer") ? reply["answer"].get<std::string>() : "";
+}
+
+TEST_F(WalletChain, EveryWalletPageSampleLogsTheAnswerOfTheDevWalletPage) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    prefs.SetString("Account", Web3PrivateKey::Address(fundedKey));  // the page's own account
+    HeadlessGame game;
+    LogCapture log;
+    ASSERT_EQ(SceneManager::LoadSceneNow("gateway-samples"), "");
+    EVM::host = gateway;
+    game.RunFrames(1);
+    for (auto* s : game.world().FindObjectsOfType<GatewaySample>()) {
+        if (s->runOnStart) continue;
+        SCOPED_TRACE(s->TypeName());
+        browser.opened.clear();
+        s->OnRun();
+        ASSERT_TRUE(game.RunUntil([&] { return !browser.opened.empty(); }, 20));
+        clipboard.text = AnswerLikeTheWalletPage(browser.opened[0]);
+        EXPECT_FALSE(clipboard.text.empty());
+        const std::string prefix = s->TypeName() + ": ";
+        ASSERT_TRUE(game.RunUntil([&] { return log.Contains(prefix); }, 20));
+        for (const auto& line : log.Lines())
+            if (line.starts_with(prefix)) {
+                EXPECT_EQ(line.find("Error"), std::string::npos) << line;
+            }
     }
 }
 

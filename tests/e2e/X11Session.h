@@ -134,7 +134,7 @@ public:
             std::vector<std::string>{TARVO_BINARY, "--scene", scene_, "--log", (dir_ / "tarvo.log").string(),
                                      "--prefs", (dir_ / "prefs.db").string()},
             std::vector<std::pair<std::string, std::string>>{{"DISPLAY", display_}});
-        window_ = GameWindow(display_, 15s);
+        window_ = GameWindow(display_, 40s);  // a loaded two-core machine starts the sanitizer build slowly
         if (window_.empty()) return "no game window appeared; log:\n" + Log();
         return "";
     }

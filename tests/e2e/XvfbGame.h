@@ -34,7 +34,7 @@ public:
             std::vector<std::string>{TARVO_BINARY, "--scene", scene_, "--log", log_.string(), "--prefs",
                                      (dir_ / "prefs.db").string()},
             std::vector<std::pair<std::string, std::string>>{{"DISPLAY", display_}});
-        window_ = GameWindow(display_, 15s);
+        window_ = GameWindow(display_, 40s);  // a loaded two-core machine starts the sanitizer build slowly
         if (window_.empty()) return "no game window appeared; log:\n" + Log();
         if (!WaitFor([&] { return Log().find("render:") != std::string::npos; }, 10s)) return "nothing drawn";
         std::this_thread::sleep_for(500ms);

@@ -24,6 +24,8 @@ ToolRun RunStats(const std::vector<std::string>& args) {
 }
 
 const std::string Tiny = std::string(TARVO_SOURCE_DIR) + "/tests/slot/maths/fixtures/tiny.json";
+const std::string Ways =
+    std::string(TARVO_SOURCE_DIR) + "/assets/machines/cosmic_ways.json";  // scatter multipliers
 
 TEST(StatsTool, EveryMethodPrintsTheSameFigures) {
     std::vector<nlohmann::json> sheets;
@@ -85,6 +87,7 @@ TEST(StatsTool, SamplesPlotsAndRefusesBadRequests) {
         {{Tiny, "--line-bet", "0"}, 105, "--line-bet"},
         {{Tiny, "--method", "guess"}, 105, "--method"},
         {{Tiny, "--plot", "x.svg"}, 2, "--plot needs --sample"},
+        {{Ways, "--method", "decomposition"}, 2, "a pay or free-spin multiplier couples the lines"},
         {{}, 106, "machine"},
     };
     for (const auto& c : cases) {

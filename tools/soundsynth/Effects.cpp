@@ -50,15 +50,6 @@ Buffer ReelStop() {
     return Finish(b, 0.55f);
 }
 
-// A soft click as a reel lands in the reel check scene: a muffled tick over a short low knock.
-Buffer ReelClick() {
-    Buffer b(0.1);
-    Noise n;
-    Tick(b, 0, 0.25f, n, 0.004, 1800);
-    Thump(b, 0, 200, 110, 0.08, 0.4f, n);
-    return Finish(b, 0.35f);
-}
-
 // One second exactly: a ratchet of 16 soft ticks over a whirr and a 110 Hz hum with a whole number of
 // cycles, so it loops without a seam.
 Buffer SpinLoop() {
@@ -190,7 +181,6 @@ std::vector<SoundRecipe> EffectRecipes() {
         {"button_toggle", ButtonToggle},
         {"coin", Coin},
         {"reel_stop", ReelStop},
-        {"reel_click", ReelClick},
         {"spin_loop", SpinLoop},
         {"win_line", WinLine},
         {"win_big", WinBig},

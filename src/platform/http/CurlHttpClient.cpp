@@ -62,11 +62,15 @@ HttpResponse CurlHttpClient::Send(const HttpRequest& request) {
         curl_easy_setopt(h, CURLOPT_POSTFIELDS, request.body.c_str());
         curl_easy_setopt(h, CURLOPT_POSTFIELDSIZE_LARGE, static_cast<curl_off_t>(request.body.size()));
     }
-    if (!request.contentType.empty()) {
-        std::string header = "Content-Type: " + request.contentType;
-        headers.reset(curl_slist_append(nullptr, header.c_str()));
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
+    std::vector<std::string> lines = request.headers;
+    if (!request.contentType.empty()) lines.push_back("Content-Type: " + request.contentType);
+    for (const std::string& line : lines) {
+        curl_slist* grown = curl_slist_append(headers.get(), line.c_str());
+        if (!grown) throw HttpError("HTTP: cannot add a header");
+        (void)headers.release();
+        headers.reset(grown);
     }
+    if (headers) curl_easy_setopt(h, CURLOPT_HTTPHEADER, headers.get());
 
     CURLcode code = curl_easy_perform(h);
     if (download.tooLarge || code == CURLE_FILESIZE_EXCEEDED)

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstddef>
 #include <string>
+#include <vector>
 
 #include "platform/http/HttpForm.h"
 
@@ -13,6 +14,8 @@ struct HttpRequest {
     std::string url;
     std::string contentType;
     std::string body;
+    // Further header lines ("Authorization: Bearer ..."), sent as they stand; never logged.
+    std::vector<std::string> headers;
     // Zero means no limit; a request that hangs is then the caller's to bound.
     long connectTimeoutMs = 10'000;
     long timeoutMs = 30'000;

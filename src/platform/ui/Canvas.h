@@ -7,6 +7,7 @@
 
 namespace Tarvo {
 
+class Camera;
 class DrawContext;
 class Graphic;
 
@@ -16,6 +17,7 @@ class Graphic;
 class Canvas : public Component, public LiveList<Canvas> {
 public:
     int sortingOrder = 0;
+    Ref<Camera> worldCamera;  // the camera it is drawn for (a screen canvas draws over all)
     static void Fields(FieldList<Canvas>& f) { f("sortingOrder", &Canvas::sortingOrder); }
 
     void Awake() override;

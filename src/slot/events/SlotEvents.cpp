@@ -1,0 +1,7 @@
+#include "slot/events/SlotEvents.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(SlotEvents);
+
+}  // namespace Tarvo

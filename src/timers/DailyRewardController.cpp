@@ -1,0 +1,149 @@
+#include "timers/DailyRewardController.h"
+
+#include <algorithm>
+
+#include "platform/engine/Singleton.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/system/Log.h"
+#include "platform/system/WallClock.h"
+#include "player/SlotPlayer.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(DailyRewardController);
+
+DailyRewardController* DailyRewardController::Instance() {
+    return Singleton<DailyRewardController>::Instance();
+}
+
+void DailyRewardController::Debug(const std::string& line) const {
+    if (debug) Log::Write(line);
+}
+
+std::optional<GameReward> DailyRewardController::RewardOfDay(int day) const {
+    const int n = static_cast<int>(rewards.size());
+    if (n == 0) return std::nullopt;
+    // A non-negative remainder: a day before the list (none due) still names a real reward.
+    const int index = repeatingRewards ? ((day % n) + n) % n : std::clamp(day, 0, n - 1);
+    return rewards[static_cast<std::size_t>(index)];
+}
+
+void DailyRewardController::SetRewardDay(int day) {
+    rewardDay_ = day;
+    Prefs().SetInt(rewardDayKey, day);
+}
+
+void DailyRewardController::Start() {
+    // A copy in the next scene is already being destroyed: it must touch no key or timer.
+    if (!Singleton<DailyRewardController>::Claim(*this)) return;
+    Log::Write("Start: " + name());
+    isWork_ = false;
+    nextRewardDay_ = Prefs().GetInt(nextRewardDayKey, 0);
+    rewardDay_ = -1;
+    const int savedDue = Prefs().GetInt(rewardDayKey, -1);
+    if (!GlobalTimer::Exist(timerName)) {
+        Debug("timer not exist: " + timerName);
+        StartNewTimer();
+        if (startFromZeroDayReward) {
+            nextRewardDay_ = 0;
+            Debug("reset reward day");
+            rewardDay_ = 0;
+            nextRewardDay_ = 1;
+            Prefs().SetInt(nextRewardDayKey, 1);
+        }
+    } else {
+        Debug("timer exist: " + timerName);
+        const TimeSpan away = WallClock().Now() - GlobalTimer::GetLastTick(timerName);
+        const TimeSpan period = TimeSpan::FromHours(hours) + TimeSpan::FromSeconds(minutes * 60.0);
+        const std::string awayText = std::to_string(away.TotalSeconds()) + " s";
+        if (away > period) {
+            Debug("daily reward interrupted, timespan: " + awayText);
+            nextRewardDay_ = 0;
+            Prefs().SetInt(nextRewardDayKey, 0);
+            Debug("reset reward day");
+            StartNewTimer();
+        } else {
+            Debug("daily reward not interrupted, timespan: " + awayText);
+            gTimer_ = std::make_unique<GlobalTimer>(timerName);
+            Subscribe();
+            isWork_ = true;
+        }
+    }
+    // A reward earned in an earlier run and never claimed is still due.
+    if (rewardDay_ < 0 && savedDue >= 0 && !rewards.empty()) rewardDay_ = savedDue;
+    Prefs().SetInt(rewardDayKey, rewardDay_);
+}
+
+void DailyRewardController::StartNewTimer() {
+    Debug("start new");
+    const int totalMinutes = std::max(0, hours) * 60 + std::max(0, minutes);
+    const float d = static_cast<float>(totalMinutes / 1440);
+    const float h = static_cast<float>(totalMinutes % 1440 / 60);
+    const float m = static_cast<float>(totalMinutes % 60);
+    timerSubs_.clear();
+    gTimer_ = std::make_unique<GlobalTimer>(timerName, d, h, m, 0.0f);
+    Subscribe();
+    isWork_ = true;
+}
+
+void DailyRewardController::Subscribe() {
+    timerSubs_.clear();
+    // What is left until the timer's first tick reports it.
+    const TimeSpan rest = gTimer_->endDT - WallClock().Now();
+    const double left = std::max(0.0, rest.TotalSeconds());
+    restDays_ = static_cast<float>(static_cast<int>(left / 86400));
+    restHours_ = static_cast<float>(static_cast<int>(left / 3600) % 24);
+    restMinutes_ = static_cast<float>(static_cast<int>(left / 60) % 60);
+    restSeconds_ = static_cast<float>(left - 60.0 * static_cast<int>(left / 60));
+    timerSubs_.push_back(
+        gTimer_->TickRestDaysHourMinSecEvent.Subscribe([this](int dd, int hh, int mm, float ss) {
+            restDays_ = static_cast<float>(dd);
+            restHours_ = static_cast<float>(hh);
+            restMinutes_ = static_cast<float>(mm);
+            restSeconds_ = ss;
+        }));
+    timerSubs_.push_back(gTimer_->TimePassedEvent.Subscribe([this](double, double) { OnTimePassed(); }));
+}
+
+void DailyRewardController::Update() {
+    if (isWork_ && gTimer_) gTimer_->Update();
+}
+
+void DailyRewardController::OnTimePassed() {
+    Debug("time passed");
+    isWork_ = false;
+    // Without a list there is nothing to earn: the streak stays where it is.
+    if (!rewards.empty()) {
+        SetRewardDay(nextRewardDay_);
+        ++nextRewardDay_;
+        Prefs().SetInt(nextRewardDayKey, nextRewardDay_);
+    }
+    TimePassEvent.Raise();
+    // The timer raising this is replaced here; it touches nothing of itself afterwards.
+    StartNewTimer();
+}
+
+void DailyRewardController::ApplyReward(const std::optional<GameReward>& reward) {
+    const bool due = rewardDay_ >= 0;
+    SetRewardDay(-1);
+    if (!due || !reward) return;
+    Debug("add coins: " + reward->ToString());
+    if (auto* player = SlotPlayer::Instance()) player->AddCoins(reward->coins);
+    AddNotification();
+}
+
+void DailyRewardController::ResetData() {
+    nextRewardDay_ = 0;
+    Prefs().SetInt(nextRewardDayKey, 0);
+    // Stop driving the old timer so its ticks do not write its keys back.
+    timerSubs_.clear();
+    gTimer_.reset();
+    isWork_ = false;
+    GlobalTimer::RemoveTimerPrefs(timerName);
+}
+
+void DailyRewardController::AddNotification() {}
+
+void DailyRewardController::OnDestroy() { Singleton<DailyRewardController>::Release(*this); }
+
+}  // namespace Tarvo

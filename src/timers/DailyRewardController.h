@@ -1,0 +1,80 @@
+#pragma once
+#include <memory>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Component.h"
+#include "platform/engine/Event.h"
+#include "platform/engine/Fields.h"
+#include "timers/GameReward.h"
+#include "timers/GlobalTimer.h"
+
+namespace Tarvo {
+
+// Pays coins once per period and counts a streak of days; a period missed while the game was closed
+// starts the streak again at the first day. The day due now is kept too, so a kill does not lose it.
+class DailyRewardController : public Component {
+public:
+    std::vector<GameReward> rewards;
+    bool startFromZeroDayReward = false;
+    bool repeatingRewards = true;
+    Event<> TimePassEvent;
+    int hours = 24;
+    int minutes = 0;
+    std::string timerName = "dailyrewardmodern";
+    std::string nextRewardDayKey = "nextrewarddaymodern";
+    // Our own key: the day due now (-1 none), so an unclaimed reward outlives a kill.
+    std::string rewardDayKey = "dailyrewardduemodern";
+    bool debug = false;
+
+    static void Fields(FieldList<DailyRewardController>& f) {
+        f("rewards", &DailyRewardController::rewards)("startFromZeroDayReward",
+                                                      &DailyRewardController::startFromZeroDayReward)(
+            "repeatingRewards", &DailyRewardController::repeatingRewards)(
+            "hours", &DailyRewardController::hours)("minutes", &DailyRewardController::minutes)(
+            "timerName", &DailyRewardController::timerName)("nextRewardDayKey",
+                                                            &DailyRewardController::nextRewardDayKey)(
+            "rewardDayKey", &DailyRewardController::rewardDayKey)("debug", &DailyRewardController::debug);
+    }
+    static DailyRewardController* Instance();
+
+    bool IsWork() const { return isWork_; }
+    int RewardDay() const { return rewardDay_; }
+    int NextRewardDay() const { return nextRewardDay_; }
+    bool RepeatingReward() const { return repeatingRewards; }
+    std::span<const GameReward> Rewards() const { return rewards; }
+    float RestDays() const { return restDays_; }
+    float RestHours() const { return restHours_; }
+    float RestMinutes() const { return restMinutes_; }
+    float RestSeconds() const { return restSeconds_; }
+
+    // The reward of day index d by the list's rule; none for an empty list.
+    std::optional<GameReward> RewardOfDay(int day) const;
+    // Pays the due reward once; with none due (or no reward) it pays nothing.
+    void ApplyReward(const std::optional<GameReward>& reward);
+    void ResetData();
+    // Schedules the next-day reminder; the notifications hook in here.
+    void AddNotification();
+
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartNewTimer();
+    void Subscribe();
+    void OnTimePassed();
+    void SetRewardDay(int day);
+    void Debug(const std::string& line) const;
+
+    std::unique_ptr<GlobalTimer> gTimer_;
+    std::vector<Subscription> timerSubs_;
+    bool isWork_ = false;
+    int nextRewardDay_ = 0;
+    int rewardDay_ = -1;
+    float restDays_ = 0, restHours_ = 0, restMinutes_ = 0, restSeconds_ = 0;
+};
+
+}  // namespace Tarvo
