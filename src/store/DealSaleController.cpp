@@ -6,6 +6,7 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
+#include "platform/system/WallClock.h"
 #include "store/Purchaser.h"
 
 namespace Tarvo {
@@ -85,6 +86,12 @@ void DealSaleController::Run(bool working, bool fresh) {
             StartWorking(true);
         }
     });
+    // What is left is known now, not only from the first tick a second later: a window opened at once shows
+    // it.
+    TimeSpan left = gTimer->endDT - WallClock().Now();
+    if (left.Ticks() < 0) left = TimeSpan();
+    restDays_ = left.Days(), restHours_ = left.Hours(), restMinutes_ = static_cast<float>(left.Minutes());
+    restSeconds_ = static_cast<float>(left.Seconds());
     (working ? WorkingDealStartEvent : PausedDealStartEvent).Raise();
     isWork_ = true;
 }
@@ -115,8 +122,13 @@ ShopThingDataReal* DealSaleController::GetIAP() const {
     return deals[static_cast<std::size_t>(i)];
 }
 
+// The running timer stops too: driven on, it would write its keys back.
 void DealSaleController::ResetData() {
     isDealTime_ = true;
+    isWork_ = false;
+    tick_.Reset();
+    end_.Reset();
+    retired_ = std::move(gTimer);
     Prefs().DeleteKey(dealIAPsaveKey);
     GlobalTimer::RemoveTimerPrefs(dealWorkingTimerName);
     GlobalTimer::RemoveTimerPrefs(dealPausedTimerName);

@@ -4,6 +4,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "platform/engine/Singleton.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
@@ -18,6 +19,10 @@ void IAPshop::Fields(FieldList<IAPshop>& f) {
         "Gold110000", &IAPshop::Gold110000)("DealGold110000", &IAPshop::DealGold110000)(
         "creditedKeyPrefix", &IAPshop::creditedKeyPrefix);
 }
+
+IAPshop* IAPshop::Instance() { return Singleton<IAPshop>::Instance(); }
+void IAPshop::Awake() { Singleton<IAPshop>::Set(this); }
+void IAPshop::OnDestroy() { Singleton<IAPshop>::Release(*this); }
 
 SlotPlayer* IAPshop::MPlayer() const { return SlotPlayer::Instance(); }
 
@@ -34,8 +39,10 @@ int IAPshop::CoinsFor(const std::string& productId) const {
 }
 
 void IAPshop::Start() {
-    auto& service = PurchaseService();
-    for (const auto& purchase : service.Unfinished()) OnPurchaseComplete(purchase);
+    Ref<IAPshop> self(this);
+    PurchaseService().Redeliver([self](const CompletedPurchase& purchase) {
+        if (self) self->OnPurchaseComplete(purchase);
+    });
 }
 
 void IAPshop::Buy(const std::string& productId) {
@@ -69,13 +76,16 @@ bool IAPshop::OnPurchaseComplete(const CompletedPurchase& purchase) {
     batch.SetString(mark, purchase.productId);
     if (!prefs.Commit(batch)) return false;
     player->SetCoinsCount(total);
+    Log::Write("store: " + purchase.productId + " paid (" + purchase.transactionId + "); " +
+               std::to_string(coins) + " coins credited");
     PurchaseService().Acknowledge(purchase.transactionId);
     return true;
 }
 
 void IAPshop::OnPurchaseFailed(const std::string& productId, const std::string& reason) {
     Log::Write("Purchase of" + productId + "Failed Due to" + reason);
-    if (auto* gui = SlotGuiController::Instance()) gui->ShowMessageWithCloseButton("Sorry.", reason, [] {});
+    if (auto* gui = SlotGuiController::Instance())
+        gui->ShowMessageWithCloseButton("Sorry.", "Purchase failed: " + reason + ".", [] {});
 }
 
 }  // namespace Tarvo

@@ -22,7 +22,10 @@ public:
     std::string creditedKeyPrefix = "tv_iap_credited_";
 
     static void Fields(FieldList<IAPshop>& f);
+    static void Methods(MethodList<IAPshop>& m) { m("Buy", &IAPshop::Buy); }
 
+    // The scene's shop, for the windows' buy buttons.
+    static IAPshop* Instance();
     SlotPlayer* MPlayer() const;
 
     // The coins a product id buys; 0 for an id of none of the five packs.
@@ -34,7 +37,9 @@ public:
     void OnPurchaseFailed(const std::string& productId, const std::string& reason);
 
     // Payments made while the game was not running to credit them.
+    void Awake() override;
     void Start() override;
+    void OnDestroy() override;
 };
 
 }  // namespace Tarvo

@@ -17,8 +17,9 @@ struct CompletedPurchase {
     std::string transactionId;
 };
 
-// The platform's payment service. Outcomes arrive on the main thread, once per purchase; a service that
-// keeps paid purchases across a kill hands them out again from Unfinished() until they are acknowledged.
+// The platform's payment service. Outcomes arrive on the main thread, once per purchase, and only for a
+// payment the service has checked. A paid purchase stays the service's until the game acknowledges it, so
+// one the game was killed before crediting is handed out again by Redeliver at the next start.
 class IPurchaseService {
 public:
     using Completed = std::function<void(const CompletedPurchase&)>;
@@ -27,8 +28,8 @@ public:
     virtual ~IPurchaseService() = default;
     virtual std::vector<PurchaseProduct> Products() = 0;
     virtual void Buy(const std::string& productId, Completed completed, Failed failed) = 0;
-    // Paid purchases not yet acknowledged (the game was killed before it credited them).
-    virtual std::vector<CompletedPurchase> Unfinished() { return {}; }
+    // Calls `completed` (later, on the main thread) for each paid purchase not yet acknowledged.
+    virtual void Redeliver(Completed /*completed*/) {}
     // The game has credited this payment; the service may forget it.
     virtual void Acknowledge(const std::string& /*transactionId*/) {}
 };

@@ -17,20 +17,22 @@ void Purchaser::Start() {
 
 PurchaseEvents* Purchaser::PEvent() const { return GetComponent<PurchaseEvents>(); }
 
+// Wiring again replaces this store's listeners; a button's designer-bound calls stay.
 void Purchaser::InitializePurchasing() {
+    wired_.clear();
     for (auto* list : {&consumable, &nonConsumable, &subscriptions})
         for (auto& product : *list) {
             if (!product || product->kProductID.empty()) continue;
-            product->clickEvent = [this, id = product->kProductID, life = Ref<Purchaser>(this)] {
-                if (life) BuyProductID(id);
-            };
+            product->clickEvent.RemoveAllListeners();
+            wired_.push_back(
+                product->clickEvent.AddListener([this, id = product->kProductID] { BuyProductID(id); }));
         }
 }
 
 ShopThingDataReal* Purchaser::GetProductById(std::string_view id) {
     for (auto* list : {&consumable, &nonConsumable, &subscriptions})
         for (auto& product : *list)
-            if (product && product->kProductID == id) return &*product;
+            if (product && !product->kProductID.empty() && product->kProductID == id) return &*product;
     return nullptr;
 }
 
@@ -46,7 +48,7 @@ void Purchaser::BuyProductID(const std::string& productId) {
     auto* product = GetProductById(productId);
     if (product) {
         const std::string name = product->name;  // the event may rewire the catalogue
-        if (product->PurchaseEvent) product->PurchaseEvent();
+        product->PurchaseEvent.Invoke();
         if (auto* events = PEvent()) events->GoodPurchaseMessage(productId, name);
         return;
     }

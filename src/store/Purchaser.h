@@ -20,7 +20,11 @@ public:
     std::vector<std::optional<ShopThingDataReal>> nonConsumable;
     std::vector<std::optional<ShopThingDataReal>> subscriptions;
 
-    static void Fields(FieldList<Purchaser>&) {}
+    static void Fields(FieldList<Purchaser>& f) {
+        f("consumable", &Purchaser::consumable)("nonConsumable", &Purchaser::nonConsumable)(
+            "subscriptions", &Purchaser::subscriptions);
+    }
+    static void Methods(MethodList<Purchaser>& m) { m("BuyProductID", &Purchaser::BuyProductID); }
     static Purchaser* Instance();
 
     PurchaseEvents* PEvent() const;
@@ -35,6 +39,9 @@ public:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;
+
+private:
+    std::vector<Subscription> wired_;
 };
 
 }  // namespace Tarvo

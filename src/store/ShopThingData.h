@@ -1,6 +1,8 @@
 #pragma once
-#include <functional>
 #include <string>
+
+#include "platform/engine/SceneEvent.h"
+#include "platform/engine/Template.h"
 
 namespace Tarvo {
 
@@ -8,8 +10,13 @@ namespace Tarvo {
 class ShopThingData {
 public:
     std::string name;
-    std::string prefab;                // the tile template's name
-    std::function<void()> clickEvent;  // one listener: wiring replaces it
+    Template prefab;        // the tile (a ShopThingHelper)
+    SceneEvent clickEvent;  // copies of the record share it
+
+    static void Fields(FieldList<ShopThingData>& f) {
+        f("name", &ShopThingData::name)("prefab", &ShopThingData::prefab)("clickEvent",
+                                                                          &ShopThingData::clickEvent);
+    }
 
     ShopThingData() = default;
     ShopThingData(const ShopThingData&) = default;

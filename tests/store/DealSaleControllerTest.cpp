@@ -8,6 +8,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
+#include "platform/system/Random.h"
 #include "platform/system/WallClock.h"
 #include "store/Purchaser.h"
 
@@ -55,9 +56,11 @@ TEST_F(Deal, WorksThenPausesThenWorksWithTheNextProduct) {
     prefs.SetInt("dealiapkey", 2);
     Open(3);
     EXPECT_TRUE(deal->IsDealTime());
-    EXPECT_EQ(Offer(), "deal0");  // after the last comes the first
+    EXPECT_EQ(Offer(), "deal0");              // after the last comes the first
+    clock.Advance(TimeSpan::FromSeconds(1));  // the first tick comes a second in
+    game->RunFrames(1);
     EXPECT_EQ(deal->RestHours(), 2);
-    clock.Advance(TimeSpan::FromHours(3) + TimeSpan::FromSeconds(1));
+    clock.Advance(TimeSpan::FromHours(3));
     game->RunFrames(2);
     EXPECT_FALSE(deal->IsDealTime());
     EXPECT_TRUE(GlobalTimer::Exist("dealPaused_Timer"));
@@ -74,6 +77,7 @@ TEST_F(Deal, APausedPeriodCarriesOnAcrossARestart) {
     clock.Advance(TimeSpan::FromHours(3) + TimeSpan::FromSeconds(1));
     game->RunFrames(2);
     subs.clear();
+    game.reset();
     game = std::make_unique<HeadlessGame>();
     events.clear();
     Open(2);
@@ -87,7 +91,63 @@ TEST_F(Deal, BothTimersStoredStartAFreshWorkingPeriod) {
     Open(1);
     EXPECT_TRUE(deal->IsDealTime());
     EXPECT_FALSE(GlobalTimer::Exist("dealPaused_Timer"));
+    clock.Advance(TimeSpan::FromSeconds(1));
+    game->RunFrames(1);
     EXPECT_EQ(deal->RestHours(), 2);
+}
+
+// Draws the numbers it is given, and records the ranges asked for.
+class DrawnRandom final : public IRandom {
+public:
+    std::vector<int> draws;
+    std::vector<std::pair<int, int>> asked;
+    int Range(int a, int b) override {
+        asked.emplace_back(a, b);
+        int v = draws.empty() ? a : draws.front();
+        if (!draws.empty()) draws.erase(draws.begin());
+        return v;
+    }
+    float Range(float a, float) override { return a; }
+};
+
+TEST_F(Deal, TheChoiceAtTheStartOfAWorkingPeriod) {
+    const struct {
+        OrderIAP order;
+        int products, stored, drawn;
+        int chosen;
+    } cases[] = {
+        {OrderIAP::SEQUENCED, 3, 0, 0, 1}, {OrderIAP::SEQUENCED, 3, 2, 0, 0},
+        {OrderIAP::SEQUENCED, 3, 9, 0, 0},  // a stored index past the list is the last product
+        {OrderIAP::SEQUENCED, 1, 0, 0, 0}, {OrderIAP::SEQUENCED, 3, -4, 0, 1},
+        {OrderIAP::RANDOM, 3, 0, 2, 2},    {OrderIAP::RANDOM, 3, 2, 0, 0},
+    };
+    DrawnRandom random;
+    SetRandom(&random);
+    for (const auto& c : cases) {
+        game.reset();
+        prefs.DeleteAll();
+        game = std::make_unique<HeadlessGame>();
+        prefs.SetInt("dealiapkey", c.stored);
+        random.draws = {c.drawn};
+        random.asked.clear();
+        Open(c.products, c.order);
+        EXPECT_EQ(prefs.GetInt("dealiapkey"), c.chosen) << c.products << "/" << c.stored;
+        if (c.order == OrderIAP::RANDOM) {
+            EXPECT_EQ(random.asked, (std::vector<std::pair<int, int>>{{0, c.products}}));
+        }
+    }
+    SetRandom(nullptr);
+}
+
+TEST_F(Deal, AResetStopsThePeriodAndLeavesNoKeyBehind) {
+    Open(2);
+    deal->ResetData();
+    clock.Advance(TimeSpan::FromSeconds(5));
+    game->RunFrames(3);
+    EXPECT_TRUE(deal->IsDealTime());
+    EXPECT_FALSE(deal->IsWork());
+    EXPECT_FALSE(prefs.HasKey("dealWorking_Timer_lastTick"));
+    EXPECT_FALSE(prefs.HasKey("dealiapkey"));
 }
 
 TEST_F(Deal, NoDealProductsKeepsTheStoredChoice) {

@@ -26,7 +26,9 @@ public:
         unfinished.push_back(p);
         completed(p);
     }
-    std::vector<CompletedPurchase> Unfinished() override { return unfinished; }
+    void Redeliver(Completed completed) override {
+        for (const auto& p : std::vector(unfinished)) completed(p);
+    }
     void Acknowledge(const std::string& tx) override {
         acknowledged.push_back(tx);
         std::erase_if(unfinished, [&](const CompletedPurchase& p) { return p.transactionId == tx; });
@@ -94,12 +96,14 @@ TEST_F(Shop, TwoFieldsWithOneIdCreditOnePack) {
 TEST_F(Shop, APaymentLeftUncreditedByAKillIsCreditedOnceOnTheNextStart) {
     SetPurchaseService(&service);
     service.unfinished.push_back({"27000gold", "paid-before-kill"});
+    game.reset();
     game = std::make_unique<HeadlessGame>();
     Open();
     EXPECT_EQ(player->Coins(), 27100);
     EXPECT_TRUE(service.unfinished.empty());
     // The mark landed but the acknowledgement did not: the next start credits nothing.
     service.unfinished.push_back({"27000gold", "paid-before-kill"});
+    game.reset();
     game = std::make_unique<HeadlessGame>();
     Open();
     EXPECT_EQ(player->Coins(), 27100);

@@ -22,6 +22,7 @@ ShopThingDataReal Product(std::string id, std::string name, RealShopType type = 
 struct Catalogue : ::testing::Test {
     HeadlessGame game;
     std::vector<std::string> bought;
+    std::vector<Subscription> listeners;
     Purchaser* store = nullptr;
     void SetUp() override {
         store = &game.Spawn<Purchaser>("Store", [this](Purchaser& s) {
@@ -31,7 +32,9 @@ struct Catalogue : ::testing::Test {
             s.subscriptions = {Product("sub", "Subscription", RealShopType::DealCoins)};
             for (auto* list : {&s.consumable, &s.nonConsumable, &s.subscriptions})
                 for (auto& p : *list)
-                    if (p) p->PurchaseEvent = [this, name = p->name] { bought.push_back(name); };
+                    if (p)
+                        listeners.push_back(
+                            p->PurchaseEvent.AddListener([this, name = p->name] { bought.push_back(name); }));
         });
         game.RunFrames(1);
     }
@@ -59,9 +62,9 @@ TEST_F(Catalogue, LooksUpByOrdinalIdInListOrder) {
 }
 
 TEST_F(Catalogue, EveryWiredButtonBuysItsOwnProductAndTheEmptyIdIsNotWired) {
-    store->subscriptions[0]->clickEvent();
-    store->nonConsumable[0]->clickEvent();  // same id as the consumable: the consumable wins
-    EXPECT_FALSE(store->nonConsumable[1]->clickEvent);
+    store->subscriptions[0]->clickEvent.Invoke();
+    store->nonConsumable[0]->clickEvent.Invoke();  // same id as the consumable: the consumable wins
+    EXPECT_EQ(store->nonConsumable[1]->clickEvent.Listeners(), 0u);
     EXPECT_EQ(bought, (std::vector<std::string>{"Subscription", "Consumable pack"}));
     store->BuyProductID("missing");
     EXPECT_EQ(bought.size(), 2u);
