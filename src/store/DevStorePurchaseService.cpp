@@ -17,9 +17,22 @@ namespace Tarvo {
 struct DevStorePurchaseService::State {
     StoreConfig config;
     bool alive = true;
+    std::size_t pending = 0;
 };
 
 namespace {
+
+// Counts one piece of work with the store for as long as it lives.
+class Busy {
+public:
+    explicit Busy(std::size_t& count) : count_(count) { ++count_; }
+    ~Busy() { --count_; }
+    Busy(const Busy&) = delete;
+    Busy& operator=(const Busy&) = delete;
+
+private:
+    std::size_t& count_;
+};
 
 // A purchase id goes into a URL path: only letters, digits and dashes pass.
 bool PlainId(const std::string& id) {
@@ -81,6 +94,7 @@ void DevStorePurchaseService::Buy(const std::string& productId, Completed comple
 
 Task<void> DevStorePurchaseService::Checkout(std::shared_ptr<State> state, std::string productId,
                                              Completed completed, Failed failed) {
+    const Busy busy(state->pending);
     const std::string base = Base(state->config);
     std::string reason;
     try {
@@ -120,11 +134,14 @@ Task<void> DevStorePurchaseService::Checkout(std::shared_ptr<State> state, std::
     if (state->alive && failed) failed(productId, reason);
 }
 
+std::size_t DevStorePurchaseService::Pending() const { return state_->pending; }
+
 void DevStorePurchaseService::Redeliver(Completed completed) {
     (void)Unfinished(state_, std::move(completed));
 }
 
 Task<void> DevStorePurchaseService::Unfinished(std::shared_ptr<State> state, Completed completed) {
+    const Busy busy(state->pending);
     try {
         const Json answer = JsonOf(co_await SendAsync(HttpRequest::Get(Base(state->config) + "/unfinished")));
         const auto list = answer.find("purchases");
@@ -149,8 +166,10 @@ void DevStorePurchaseService::Acknowledge(const std::string& transactionId) {
     if (!PlainId(transactionId)) return;
     HttpForm form;
     form.AddField("id", transactionId);
+    ++state_->pending;
     SendAsync(HttpRequest::PostForm(Base(state_->config) + "/finish", form))
-        .Then([transactionId](const auto& t) {
+        .Then([state = state_, transactionId](const auto& t) {
+            --state->pending;
             if (t.Failed()) Log::Write("store: could not finish " + transactionId + ": " + t.Error());
         });
 }

@@ -26,6 +26,9 @@ public:
     void Redeliver(Completed completed) override;
     void Acknowledge(const std::string& transactionId) override;
 
+    // Requests to the store still running (a checkout counts until its outcome is known).
+    std::size_t Pending() const;
+
     // What a receipt text says, when `signature` over it (an EIP-191 personal signature) is the signer's;
     // nothing for a receipt that is malformed, not the store's, or signed by anyone else.
     static std::optional<CompletedPurchase> Verify(const std::string& receipt, const std::string& signature,

@@ -63,7 +63,11 @@ bool IAPshop::OnPurchaseComplete(const CompletedPurchase& purchase) {
     auto* player = MPlayer();
     // Without a transaction id a receipt cannot be told from its replay, and without an account there is
     // nowhere to credit: the payment stays unacknowledged for a later start.
-    if (coins == 0 || !player || purchase.transactionId.empty()) return false;
+    if (coins == 0 || !player || purchase.transactionId.empty()) {
+        Log::Write("store: paid purchase of " + purchase.productId +
+                   " not credited here; kept for a later start");
+        return false;
+    }
     const std::string mark = creditedKeyPrefix + purchase.transactionId;
     if (prefs.HasKey(mark)) {
         PurchaseService().Acknowledge(purchase.transactionId);

@@ -58,6 +58,7 @@ protected:
         Start(signer);
     }
     void TearDown() override {
+        Settle();
         game.reset();
         StoreSettings::Apply({});
         DevStorePurchaseService::pollSeconds = 0.5;
@@ -79,6 +80,13 @@ protected:
         });
         shop = &game->Spawn<IAPshop>("Shop");
         game->RunFrames(2);
+        Settle();
+    }
+    // Until the game has nothing left to hear from the store (a request still out when the process ends
+    // would outlive the client it runs on).
+    void Settle() {
+        auto* service = dynamic_cast<DevStorePurchaseService*>(&PurchaseService());
+        if (game && service) game->RunUntil([&] { return service->Pending() == 0; }, 30);
     }
     std::string DriverSaid() {
         if (chromium.runs.empty()) return "(Chromium never ran)";
