@@ -3,6 +3,9 @@
 #include "platform/system/Log.h"
 #include "screens/ControlButtons.h"
 #include "screens/SceneLoader.h"
+#include "screens/SlotGuiController.h"
+#include "slot/controls/SpinMachine.h"
+#include "slot/winshow/PayTableController.h"
 
 namespace Tarvo {
 
@@ -19,6 +22,21 @@ void SlotMenuController::Lobby_Click() {
         loader->LoadScene(0);
     else
         Log::Write("SlotMenuController: no scene loader, the lobby not loaded");
+}
+
+void SlotMenuController::PayTable_Click() {
+    SlotGuiController* gui = SlotGuiController::Instance();
+    if (!gui || !payTablePrefab.valid()) return;
+    auto* window = dynamic_cast<PayTableController*>(gui->ShowPopUp(payTablePrefab));
+    if (!window) return;
+    // The window refreshed as it opened, before it knew the lines: build its grids again now.
+    window->ShowLinesOf(linesController, Ref<SpinMachine>(dynamic_cast<SpinMachine*>(slot.get())));
+    window->RefreshWindow();
+}
+
+void SlotMenuController::History_Click() {
+    SlotGuiController* gui = SlotGuiController::Instance();
+    if (gui && historyPrefab.valid()) gui->ShowPopUp(historyPrefab);
 }
 
 }  // namespace Tarvo

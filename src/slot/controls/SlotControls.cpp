@@ -197,6 +197,19 @@ void SlotControls::SetJackPotCount(int count, JackPotType jackPotType) {
     }
 }
 
+void SlotControls::StoreJackPotStart(JackPotType jackPotType) const {
+    switch (jackPotType) {
+        case JackPotType::Mini:
+            return StoreInt(MiniKey, miniStart);
+        case JackPotType::Maxi:
+            return StoreInt(MaxiKey, maxiStart);
+        case JackPotType::Mega:
+            return StoreInt(MegaKey, megaStart);
+        default:
+            return;
+    }
+}
+
 void SlotControls::StoreInt(const char* suffix, int value) const {
     if (saveData) Prefs().SetInt(Prefix() + suffix, value);
 }

@@ -93,6 +93,9 @@ public:
     void SetMaxiJackPotCount(int count);
     void SetMegaJackPotCount(int count);
     void SetJackPotCount(int count, JackPotType jackPotType);
+    // A jackpot just paid: its start amount goes to the store at once, while the amount shown stays until
+    // SetJackPotCount(0, type), so a kill in between cannot pay it twice.
+    void StoreJackPotStart(JackPotType jackPotType) const;
 
     // --- shortcuts (every +n saturates)
     void LinesPlus_Click() { AddSelectedLinesCount(1, true); }

@@ -2,6 +2,11 @@
 
 #include <algorithm>
 
+#include "slot/controls/SpinMachine.h"
+#include "slot/lines/LineBehavior.h"
+#include "slot/lines/LinesController.h"
+#include "slot/reels/RayCaster.h"
+
 namespace Tarvo {
 
 TARVO_COMPONENT(PayTableController);
@@ -26,6 +31,29 @@ void PayTableController::SetActiveTab(int index) {
     index = std::clamp(index, 0, static_cast<int>(tabs.size()) - 1);
     for (int i = 0; i < static_cast<int>(tabs.size()); ++i)
         if (tabs[i]) tabs[i]->SetActive(i == index);
+}
+
+void PayTableController::ShowLinesOf(Ref<LinesController> lines, Ref<SpinMachine> machine) {
+    linesSource = [lines] {
+        std::vector<PayLineCells> out;
+        if (!lines) return out;
+        for (auto& l : lines->Lines()) {
+            if (!l) continue;
+            PayLineCells c{l->gameObject().name, {}, l->lineInfoColor, l->lineInfoBGColor};
+            for (auto& p : l->rayCasters) c.probes.push_back(p.get());
+            out.push_back(std::move(c));
+        }
+        return out;
+    };
+    reelsSource = [machine] {
+        std::vector<std::vector<const Object*>> out;
+        if (!machine) return out;
+        for (int r = 0; r < machine->ReelsCount(); ++r) {
+            out.emplace_back();
+            for (RayCaster* p : machine->ReelProbes(r)) out.back().push_back(p);
+        }
+        return out;
+    };
 }
 
 void PayTableController::CreatePayLinesInfo() {

@@ -9,6 +9,9 @@
 
 namespace Tarvo {
 
+class LinesController;
+class SpinMachine;
+
 // What the pay-table screen draws of one pay line: its object's name (the listing order), the window probe
 // it takes on each reel, and its colours.
 struct PayLineCells {
@@ -46,6 +49,8 @@ public:
     // Where the lines and reels come from when the window builds its grids (the machine's scene sets it).
     std::function<std::vector<PayLineCells>()> linesSource;
     std::function<std::vector<std::vector<const Object*>>()> reelsSource;
+    // Both sources read from a machine's pay lines and reels, as they are when the window builds.
+    void ShowLinesOf(Ref<LinesController> lines, Ref<SpinMachine> machine);
 
     void RefreshWindow() override;
     void NextTab_Click();

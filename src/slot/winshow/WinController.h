@@ -58,6 +58,7 @@ public:
     bool HasAnyWinn(bool& hasLineWin, bool& hasScatterWin, JackPotType& jackPotType);
     JackPotType GetJackPotWin();
     bool HasScatterWin() const { return scatterWin != nullptr; }
+    const SpinResult& Result() const { return result_; }  // the last live search
     std::int64_t GetWinCoins() const { return result_.winCoins; }
     std::int64_t GetWinSpins() const { return result_.winSpins; }
     std::int64_t GetPayMultiplier() const { return result_.payMultiplier; }

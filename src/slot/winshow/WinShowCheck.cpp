@@ -102,28 +102,7 @@ void WinShowCheck::Start() {
         // The window has no fader here: closing puts it away at once.
         closed_ =
             payTable->CloseEvent.Subscribe([](PopUpsController& w) { w.gameObject().SetActive(false); });
-        Ref<LinesController> lines = linesController;
-        payTable->linesSource = [lines] {
-            std::vector<PayLineCells> out;
-            if (!lines) return out;
-            for (auto& l : lines->Lines()) {
-                if (!l) continue;
-                PayLineCells c{l->gameObject().name, {}, l->lineInfoColor, l->lineInfoBGColor};
-                for (auto& p : l->rayCasters) c.probes.push_back(p.get());
-                out.push_back(std::move(c));
-            }
-            return out;
-        };
-        Ref<ControlsCheck> m = machine;
-        payTable->reelsSource = [m] {
-            std::vector<std::vector<const Object*>> out;
-            if (!m) return out;
-            for (int r = 0; r < m->ReelsCount(); ++r) {
-                out.emplace_back();
-                for (RayCaster* p : m->ReelProbes(r)) out.back().push_back(p);
-            }
-            return out;
-        };
+        payTable->ShowLinesOf(linesController, Ref<SpinMachine>(machine.get()));
     }
 }
 

@@ -1,0 +1,709 @@
+#include "slot/spin/SlotController.h"
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+#include "audio/SlotSoundController.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/system/Random.h"
+#include "player/SlotPlayer.h"
+#include "screens/SlotGuiController.h"
+#include "screens/SlotMenuController.h"
+#include "slot/WinPrefabLookup.h"
+#include "slot/controls/HoldFeature.h"
+#include "slot/controls/SlotControls.h"
+#include "slot/events/SlotEvents.h"
+#include "slot/lines/LineBehavior.h"
+#include "slot/lines/LinesController.h"
+#include "slot/maths/MachineFile.h"
+#include "slot/maths/Wide.h"
+#include "slot/reels/SlotGroupBehavior.h"
+#include "slot/winshow/WinController.h"
+#include "tween/ParallelTween.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(SlotController);
+
+namespace {
+constexpr float kReelPoll = 0.2f;   // reels and the win show
+constexpr float kPopUpPoll = 0.1f;  // pop-ups and mini-games
+constexpr float kMessageTime = 1.5f;
+constexpr float kBigWinTime = 3;
+constexpr float kJackPotShowLong = 5;  // free spins or auto spins follow: the show closes by itself
+constexpr float kJackPotShowShort = 3;
+
+int ToInt(std::int64_t v) {
+    return static_cast<int>(std::clamp<std::int64_t>(v, 0, std::numeric_limits<int>::max()));
+}
+}  // namespace
+
+void SlotController::Fields(FieldList<SlotController>& f) {
+    using S = SlotController;
+    f("menuController", &S::menuController)("controls", &S::controls)("winController", &S::winController)(
+        "slotIcons", &S::slotIcons)("winSymbolBehaviors", &S::winSymbolBehaviors)("payTable", &S::payTable)(
+        "payTableFull", &S::payTableFull)("scatter_id", &S::scatter_id)("wild_id", &S::wild_id)(
+        "useWild", &S::useWild)("useScatter", &S::useScatter)("scatterPayTable", &S::scatterPayTable)(
+        "tilePrefab", &S::tilePrefab)("particlesStars", &S::particlesStars)("BigWinPrefab", &S::BigWinPrefab)(
+        "slotGroupsBeh", &S::slotGroupsBeh)("bottomJumpTarget", &S::bottomJumpTarget)(
+        "topJumpTarget", &S::topJumpTarget)("inRotType", &S::inRotType)("inRotTime", &S::inRotTime)(
+        "inRotAngle", &S::inRotAngle)("outRotType", &S::outRotType)("outRotTime", &S::outRotTime)(
+        "outRotAngle", &S::outRotAngle)("mainRotateType", &S::mainRotateType)(
+        "mainRotateTime", &S::mainRotateTime)("mainRotateTimeRandomize", &S::mainRotateTimeRandomize)(
+        "winLineFlashing", &S::winLineFlashing)("winSymbolParticles", &S::winSymbolParticles)(
+        "RandomGenerator", &S::RandomGenerator)("useLineBetMultiplier", &S::useLineBetMultiplier)(
+        "useLineBetFreeSpinMultiplier", &S::useLineBetFreeSpinMultiplier)(
+        "debugPredictSymbols", &S::debugPredictSymbols)("jp_symbol_id", &S::jp_symbol_id)(
+        "useMiniJacPot", &S::useMiniJacPot)("miniJackPotCount", &S::miniJackPotCount)(
+        "useMaxiJacPot", &S::useMaxiJacPot)("maxiJackPotCount", &S::maxiJackPotCount)(
+        "useMegaJacPot", &S::useMegaJacPot)("megaJackPotCount", &S::megaJackPotCount)(
+        "jackPotIncType", &S::jackPotIncType)("jackPotIncValue", &S::jackPotIncValue)(
+        "useLineBetProgressMultiplier", &S::useLineBetProgressMultiplier)(
+        "loseSpinLevelProgress", &S::loseSpinLevelProgress)("winSpinLevelProgress", &S::winSpinLevelProgress)(
+        "slotTilesCount", &S::slotTilesCount)("useWildInFirstPosition", &S::useWildInFirstPosition)(
+        "linebet", &S::linebet)("machineFile", &S::machineFile);
+}
+
+void SlotController::Methods(MethodList<SlotController>& m) { m("SpinPress", &SlotController::SpinPress); }
+
+SlotController* SlotController::CurrentSlot() { return Singleton<SlotController>::Instance(); }
+void SlotController::SetCurrentSlot(SlotController* slot) { Singleton<SlotController>::Set(slot); }
+SlotSoundController* SlotController::MSound() { return SlotSoundController::Instance(); }
+SlotPlayer* SlotController::MPlayer() { return SlotPlayer::Instance(); }
+SlotGuiController* SlotController::MGUI() { return SlotGuiController::Instance(); }
+
+// ---- designer values and the machine file -----------------------------------------------------------------
+
+void SlotController::Validate() {
+    mainRotateTimeRandomize = std::clamp(mainRotateTimeRandomize, 0, 20);
+    inRotTime = std::clamp(inRotTime, 0.0f, 1.0f);
+    outRotTime = std::clamp(outRotTime, 0.0f, 1.0f);
+    inRotAngle = std::clamp(inRotAngle, 0.0f, 10.0f);
+    outRotAngle = std::clamp(outRotAngle, 0.0f, 10.0f);
+    jackPotIncValue = std::max(0, jackPotIncValue);
+    miniJackPotCount = std::max(1, miniJackPotCount);
+    maxiJackPotCount = std::max(useMiniJacPot ? miniJackPotCount + 1 : 1, maxiJackPotCount);
+    megaJackPotCount = std::max(useMaxiJacPot ? maxiJackPotCount + 1 : 1, megaJackPotCount);
+    for (auto& s : scatterPayTable) s.payMult = std::max(1, s.payMult);
+}
+
+void SlotController::ApplyMachine(const Machine& m) {
+    fromFile_ = true;
+    std::vector<SlotIcon> icons;
+    for (std::size_t i = 0; i < m.slotIcons.size(); ++i) {
+        const MachineSymbol& sym = m.slotIcons[i];
+        // the scene's own entry keeps its look (sprites, win behaviours); the file decides the rest
+        SlotIcon icon = i < slotIcons.size() ? slotIcons[i] : SlotIcon();
+        icon.name = sym.name;
+        icon.useWildSubstitute = sym.useWildSubstitute;
+        if (!icon.iconSprite && !sym.iconSprite.empty()) icon.iconSprite = Sprite::Find(sym.iconSprite);
+        if (!icon.iconBlur && !sym.iconSprite.empty())
+            icon.iconBlur =
+                Sprite::Find(sym.iconBlur.empty() ? sym.iconSprite + Sprite::kBlurSuffix : sym.iconBlur);
+        icons.push_back(std::move(icon));
+    }
+    slotIcons = std::move(icons);
+    if (slotGroupsBeh.size() != m.reels.size())
+        Log::Write("slot: the scene has " + std::to_string(slotGroupsBeh.size()) + " reels, machine '" +
+                   m.name + "' " + std::to_string(m.reels.size()));
+    for (std::size_t r = 0; r < slotGroupsBeh.size() && r < m.reels.size(); ++r) {
+        SlotGroupBehavior* reel = slotGroupsBeh[r].get();
+        if (!reel) continue;
+        reel->symbOrder = m.reels[r].symbOrder;
+        if (static_cast<int>(reel->rayCasters.size()) != m.reels[r].rows)
+            Log::Write("slot: reel " + std::to_string(r + 1) + " shows " +
+                       std::to_string(reel->rayCasters.size()) + " rows, machine '" + m.name + "' " +
+                       std::to_string(m.reels[r].rows));
+    }
+    payTable = m.payTable;
+    payTableEvents_ = m.payTableEvents;
+    scatterPayTable = m.scatterPayTable;
+    scatterPayEvents_ = m.scatterPayEvents;
+    useWild = m.useWild;
+    wild_id = m.wild_id;
+    useWildInFirstPosition = m.useWildInFirstPosition;
+    useScatter = m.useScatter;
+    scatter_id = m.scatter_id;
+    jp_symbol_id = m.jp_symbol_id;
+    useMiniJacPot = m.useMiniJacPot;
+    useMaxiJacPot = m.useMaxiJacPot;
+    useMegaJacPot = m.useMegaJacPot;
+    miniJackPotCount = m.miniJackPotCount;
+    maxiJackPotCount = m.maxiJackPotCount;
+    megaJackPotCount = m.megaJackPotCount;
+    jackPotIncType = m.jackPotIncType;
+    jackPotIncValue = m.jackPotIncValue;
+    useLineBetMultiplier = m.useLineBetMultiplier;
+    useLineBetFreeSpinMultiplier = m.useLineBetFreeSpinMultiplier;
+    useLineBetProgressMultiplier = m.useLineBetProgressMultiplier;
+    fileLines_ = m.payLines;
+    if (SlotControls* c = controls.get()) {
+        c->miniStart = m.miniStart;
+        c->maxiStart = m.maxiStart;
+        c->megaStart = m.megaStart;
+        c->maxLineBet = m.maxLineBet;
+        c->defLineBet = m.defLineBet;
+        c->OnValidate();
+    }
+    Validate();
+}
+
+Machine SlotController::BuildMachine() const {
+    Machine m;
+    m.name = machineFile.empty() ? SceneManager::GetActiveScene().name() : machineFile;
+    for (const SlotIcon& icon : slotIcons) {
+        MachineSymbol s;
+        s.name = icon.name;
+        s.iconSprite = icon.iconSprite ? icon.iconSprite->name : "";
+        s.iconBlur = icon.iconBlur ? icon.iconBlur->name : "";
+        s.useWildSubstitute = icon.useWildSubstitute;
+        m.slotIcons.push_back(std::move(s));
+    }
+    for (const auto& reel : slotGroupsBeh) {
+        MachineReel r;
+        if (reel) {
+            r.symbOrder = reel->symbOrder;
+            r.rows = static_cast<int>(reel->rayCasters.size());
+        }
+        m.reels.push_back(std::move(r));
+    }
+    m.payTable = payTable;
+    m.payTableEvents = payTableEvents_;
+    m.payTableEvents.resize(payTable.size());
+    m.useWild = useWild;
+    m.wild_id = wild_id;
+    m.useWildInFirstPosition = useWildInFirstPosition;
+    m.useScatter = useScatter;
+    m.scatter_id = scatter_id;
+    m.scatterPayTable = scatterPayTable;
+    m.scatterPayEvents = scatterPayEvents_;
+    m.scatterPayEvents.resize(scatterPayTable.size());
+    m.jp_symbol_id = jp_symbol_id;
+    m.useMiniJacPot = useMiniJacPot;
+    m.useMaxiJacPot = useMaxiJacPot;
+    m.useMegaJacPot = useMegaJacPot;
+    m.miniJackPotCount = miniJackPotCount;
+    m.maxiJackPotCount = maxiJackPotCount;
+    m.megaJackPotCount = megaJackPotCount;
+    m.jackPotIncType = jackPotIncType;
+    m.jackPotIncValue = jackPotIncValue;
+    m.useLineBetMultiplier = useLineBetMultiplier;
+    m.useLineBetFreeSpinMultiplier = useLineBetFreeSpinMultiplier;
+    m.useLineBetProgressMultiplier = useLineBetProgressMultiplier;
+    if (const SlotControls* c = controls.get()) {
+        m.miniStart = c->miniStart;
+        m.maxiStart = c->maxiStart;
+        m.megaStart = c->megaStart;
+        m.maxLineBet = c->maxLineBet;
+        m.defLineBet = c->defLineBet;
+    }
+    m.payLines = fromFile_ ? fileLines_ : SceneLines();
+    return m;
+}
+
+std::vector<std::vector<int>> SlotController::SceneLines() const {
+    std::vector<std::vector<int>> out;
+    const LinesController* lc =
+        controls && controls->linesController ? controls->linesController.get() : nullptr;
+    if (!lc) return out;
+    for (const auto& line : lc->Lines()) {
+        if (!line || !line->gameObject().activeInHierarchy()) continue;
+        std::vector<int> rows(slotGroupsBeh.size(), -1);
+        for (std::size_t r = 0; r < slotGroupsBeh.size() && r < line->rayCasters.size(); ++r) {
+            const RayCaster* probe = line->rayCasters[r].get();
+            if (!probe || !slotGroupsBeh[r]) continue;
+            const auto& probes = slotGroupsBeh[r]->rayCasters;
+            for (std::size_t k = 0; k < probes.size(); ++k)
+                if (probes[k].get() == probe) rows[r] = static_cast<int>(k);
+        }
+        out.push_back(std::move(rows));
+    }
+    return out;
+}
+
+// A scene whose lines cross other rows than its machine file's would not play the machine's par sheet.
+void SlotController::CheckSceneLines() const {
+    if (!fromFile_) return;
+    const auto scene = SceneLines();
+    if (scene.empty()) return;
+    if (scene.size() != fileLines_.size()) {
+        Log::Write("slot: the scene has " + std::to_string(scene.size()) + " pay lines, machine '" +
+                   machineFile + "' " + std::to_string(fileLines_.size()));
+        return;
+    }
+    for (std::size_t i = 0; i < scene.size(); ++i)
+        if (scene[i] != fileLines_[i]) {
+            Log::Write("slot: pay line " + std::to_string(i + 1) + " crosses other rows than machine '" +
+                       machineFile + "' says");
+            return;
+        }
+}
+
+void SlotController::CreateFullPaytable() {
+    machine_ = BuildMachine();
+    machine_.CreateFullPaytable();
+    payTableFull = machine_.payTableFull;
+    payTable = machine_.payTable;  // rows clamped to the reels
+}
+
+// ---- start-up and every frame
+// -------------------------------------------------------------------------------
+
+void SlotController::Awake() {
+    if (!machineFile.empty() && !pending_) {
+        std::string error;
+        if (auto m = MachineFile::Load(machineFile, &error))
+            pending_ = std::move(*m);
+        else
+            Log::Write("slot: machine '" + machineFile + "' not loaded: " + error);
+    }
+    if (pending_) {
+        ApplyMachine(*pending_);
+        pending_.reset();
+    }
+}
+
+void SlotController::Start() {
+    std::vector<ReelData> data;
+    for (auto& reel : slotGroupsBeh) {
+        if (!reel) {
+            data.emplace_back();
+            continue;
+        }
+        data.emplace_back(*reel, reel->symbOrder);
+        reel->CreateSlotCylinder(slotIcons, slotTilesCount, tilePrefab);
+    }
+    CreateFullPaytable();
+    if (winController) winController->InitCalc(machine_);
+    CheckSceneLines();
+    // The designer's generator choice is honoured; its default is the engine's, as before.
+    rng_ = std::make_unique<RNG>(RandomGenerator, std::move(data));
+    rng_->Update();
+    SetInputActivity(true);
+    SetCurrentSlot(this);
+}
+
+void SlotController::Update() {
+    if (rng_) rng_->Update();
+}
+
+void SlotController::OnDisable() {
+    // The routine stops with this object: a jackpot it paid must not stay at the paid amount.
+    ResetPaidJackPot();
+    slotsRunned = false;
+    spinRoutine_ = 0;
+}
+
+void SlotController::OnDestroy() {
+    ResetPaidJackPot();
+    if (CurrentSlot() == this) SetCurrentSlot(nullptr);
+}
+
+void SlotController::ResetPaidJackPot() {
+    if (pendingJackPotReset_ == JackPotType::None) return;
+    if (controls) controls->SetJackPotCount(0, pendingJackPotReset_);
+    pendingJackPotReset_ = JackPotType::None;
+}
+
+std::vector<RayCaster*> SlotController::ReelProbes(int reel) const {
+    std::vector<RayCaster*> out;
+    if (reel < 0 || reel >= ReelsCount() || !slotGroupsBeh[reel]) return out;
+    for (auto& r : slotGroupsBeh[reel]->rayCasters)
+        if (r) out.push_back(r.get());
+    return out;
+}
+
+WinSymbolBehavior* SlotController::GetWinPrefab(std::string_view tag) const {
+    return FindWinPrefab<WinSymbolBehavior>(winSymbolBehaviors, tag);
+}
+
+void SlotController::SetInputActivity(bool activity) {
+    SlotMenuController* menu = menuController.get();
+    SlotControls* c = controls.get();
+    if (activity && c && c->FreeSpins() >= 1) {
+        if (menu) menu->SetControlActivity(false);
+        c->SetControlActivity(false, true);  // free spins pending: only the spin button
+    } else if (activity) {
+        if (menu) menu->SetControlActivity(true);
+        if (c) c->SetControlActivity(true, true);
+    } else {
+        if (menu) menu->SetControlActivity(false);
+        if (c) c->SetControlActivity(false, c->Auto());
+    }
+}
+
+// ---- a spin
+// ---------------------------------------------------------------------------------------------------
+
+bool SlotController::NoPopUp() const {
+    const SlotGuiController* gui = MGUI();
+    return !gui || gui->HasNoPopUp();
+}
+
+void SlotController::Message(const std::string& text) const {
+    if (SlotGuiController* gui = MGUI())
+        gui->ShowMessage("", text, kMessageTime, nullptr);
+    else
+        Log::Write("slot: " + text);
+}
+
+void SlotController::SpinPress() {
+    SpinPressEvent.Raise();
+    RunSlots();
+}
+
+void SlotController::RunSlots() {
+    if (slotsRunned) return;
+    if (winController) {
+        winController->WinEffectsShow(false, false);
+        winController->WinShowCancel();
+        winController->ResetLineWinning();
+    }
+    if (controls) controls->JPWinCancel();
+    // The previous spin may still be showing its wins; when it is the one asking, it ends by itself.
+    if (spinRoutine_ && !continuing_) StopRoutine(spinRoutine_);
+    spinRoutine_ = 0;
+    SlotControls* c = controls.get();
+    if (!c) {
+        Log::Write("slot: no controls, no spin");
+        return;
+    }
+    if (c->SelectedLinesCount() <= 0) {
+        Message("Please select a any line.");
+        c->ResetAutoSpinsMode();
+        return;
+    }
+    if (c->FreeSpins() > 0) {
+        c->SetFreeSpinsCount(c->FreeSpins() - 1);
+        if (!isFreeSpin) StartFreeGamesEvent.Raise();
+        isFreeSpin = true;
+        bet_ = 0;
+        StartSpin();
+        return;
+    }
+    isFreeSpin = false;
+    const std::int64_t bet = c->TotalBet();
+    if (c->ApplyBet()) {
+        bet_ = bet;
+        StartSpin();
+    } else {
+        Message("You have no money.");
+        c->ResetAutoSpinsMode();
+    }
+}
+
+void SlotController::StartSpin() { spinRoutine_ = StartRoutine(RunSlotsAsync()); }
+
+void SlotController::RotateSlots(std::function<void()> rotCallBack) {
+    static std::vector<int> none;
+    std::vector<int>& stops = rng_ ? rng_->GetRandSymbols() : none;
+    const int reels = static_cast<int>(stops.size());
+    if (!nextStops_.empty()) {
+        for (int r = 0; r < reels && r < static_cast<int>(nextStops_.size()); ++r) {
+            const int n = slotGroupsBeh[r] ? static_cast<int>(slotGroupsBeh[r]->symbOrder.size()) : 0;
+            stops[r] = n > 0 ? ((nextStops_[r] % n) + n) % n : 0;
+        }
+        nextStops_.clear();
+    }
+    std::vector<bool> held(reels, false);
+    SlotControls* c = controls.get();
+    if (c && c->UseHold() && c->hold && c->hold->Length() == reels) {
+        const auto& holdReels = c->hold->GetHoldReels();
+        for (int r = 0; r < reels && r < static_cast<int>(holdReels.size()); ++r) {
+            if (!holdReels[r]) continue;
+            held[r] = true;
+            if (slotGroupsBeh[r]) stops[r] = slotGroupsBeh[r]->CurrOrderPosition();
+        }
+    }
+    if (debugPredictSymbols) {
+        for (int r = 0; r < reels; ++r) {
+            Log::Write("------- Reel: " + std::to_string(r) + " ------- (down up)");
+            const SlotGroupBehavior* reel = slotGroupsBeh[r].get();
+            const int n = reel ? static_cast<int>(reel->symbOrder.size()) : 0;
+            if (n == 0) continue;
+            for (int j = 0; j < static_cast<int>(reel->rayCasters.size()); ++j) {
+                const int id = reel->symbOrder[(j + stops[r]) % n];
+                const bool known = id >= 0 && id < static_cast<int>(slotIcons.size());
+                const SpritePtr& sprite = known ? slotIcons[id].iconSprite : nullptr;
+                Log::Write("NextSymb ID: " + std::to_string(id) + " ;name : " + (sprite ? sprite->name : ""));
+            }
+        }
+    }
+
+    ticket_.machine = SceneManager::GetActiveScene().name();
+    ticket_.spin = spinCount;
+    ticket_.stops = stops;
+    ticket_.holds = held;
+    ticket_.lineBet = c ? c->LineBet() : 0;
+    ticket_.lines = c ? c->SelectedLinesCount() : 0;
+    ticket_.holdMultiplier = c ? c->HoldMultipler() : 1;
+    ticket_.bet = bet_;
+    ticket_.freeSpin = isFreeSpin;
+    ticket_.freeSpinsLeft = c ? c->FreeSpins() : 0;
+    ticket_.autoSpin = c && c->Auto();
+    SpinRotateEvent.Raise(ticket_);
+
+    ParallelTween turn;
+    for (int r = 0; r < reels; ++r) {
+        Ref<SlotGroupBehavior> reel = slotGroupsBeh[r];
+        if (held[r] || !reel) continue;
+        const int stop = stops[r];
+        turn.Add([this, reel, stop](std::function<void()> done) {
+            if (!reel) return done();
+            reel->NextRotateCylinderEase(mainRotateType, inRotType, outRotType, mainRotateTime,
+                                         static_cast<float>(mainRotateTimeRandomize) / 100.0f, inRotTime,
+                                         outRotTime, inRotAngle, outRotAngle, stop, std::move(done));
+        });
+    }
+    turn.Start(std::move(rotCallBack));
+}
+
+void SlotController::IncreaseJackPots() {
+    SlotControls* c = controls.get();
+    if (!c) return;
+    auto inc = [this](int start) -> std::int64_t {
+        if (jackPotIncType == JackPotIncType::Const) return jackPotIncValue;
+        const float v = static_cast<float>(start) * static_cast<float>(jackPotIncValue) / 100.0f;
+        return v >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
+                                                                        : static_cast<std::int64_t>(v);
+    };
+    if (useMiniJacPot) c->SetMiniJackPotCount(ToInt(SatAdd(c->MiniJackPot(), inc(c->miniStart))));
+    if (useMaxiJacPot) c->SetMaxiJackPotCount(ToInt(SatAdd(c->MaxiJackPot(), inc(c->maxiStart))));
+    if (useMegaJacPot) c->SetMegaJackPotCount(ToInt(SatAdd(c->MegaJackPot(), inc(c->megaStart))));
+}
+
+void SlotController::RaiseScatterEvent() {
+    if (!winController || !winController->HasScatterWin()) return;
+    const int row = winController->Result().scatter.row;
+    if (row < 0 || row >= static_cast<int>(scatterPayTable.size())) return;
+    scatterPayTable[row].WinEvent.Invoke();
+    if (row < static_cast<int>(scatterPayEvents_.size()) && !scatterPayEvents_[row].empty())
+        ScatterWinEvent.Raise(scatterPayEvents_[row]);
+}
+
+Routine SlotController::RunSlotsAsync() {
+    auto flags = std::make_shared<SpinFlags>();
+    const auto life = std::make_shared<int>(0);
+    routineLife_ = life;
+    const int startFrame = Time::frameCount();
+    SlotControls* c = controls.get();
+    WinController* win = winController.get();
+    if (!c || !win) {
+        Log::Write("slot: a spin needs its controls and win controller");
+        co_return;
+    }
+
+    // Phase 1: start and rotation.
+    StartSpinEvent.Raise();
+    jackPotType = JackPotType::None;
+    jackPotWinCoins = 0;
+    slotsRunned = true;
+    if (c->Auto() && !isFreeSpin) c->IncAutoSpinsCounter();
+    ++spinCount;
+    Log::Write("Spins count from game start: " + std::to_string(spinCount));
+    if (SlotPlayer* p = MPlayer()) p->SetWinCoinsCount(0);
+    SetInputActivity(false);
+    win->HideAllLines();
+    if (SlotSoundController* s = MSound()) {
+        s->StopAllClip(false);
+        s->SoundPlayRotation(0);
+    }
+    RotateSlots([flags] {
+        if (SlotSoundController* s = MSound()) s->StopLoopClip();
+        flags->reelsStopped = true;
+    });
+    while (!flags->reelsStopped) co_await WaitSeconds(kReelPoll);
+
+    // Phase 2: evaluation.
+    EndSpinEvent.Raise();
+    BeginWinCalcEvent.Raise();
+    win->SearchWinSymbols();
+    IncreaseJackPots();
+    bool hasLineWin = false, hasScatterWin = false;
+    const bool anyWin = win->HasAnyWinn(hasLineWin, hasScatterWin, jackPotType);
+    payout_ = SpinPayout{};
+    payout_.jackPotType = jackPotType;
+
+    if (!anyWin) {
+        if (SlotSoundController* s = MSound()) s->SoundPlaySlotLoose(0);
+        payout_.levelProgress = loseSpinLevelProgress;
+        SpinPayingEvent.Raise(ticket_, payout_);
+        if (SlotPlayer* p = MPlayer()) p->AddLevelProgress(loseSpinLevelProgress);
+        SpinPaidEvent.Raise(ticket_, payout_);
+        playFreeSpins = c->autoPlayFreeSpins && c->HasFreeSpin();
+        slotsRunned = false;
+        SetInputActivity(true);
+        if (SlotSoundController* s = MSound()) s->PlayCurrentMusic();
+    } else {
+        win->WinEffectsShow(winLineFlashing == WinLineFlashing::All, winSymbolParticles);
+
+        // Phase 3: the jackpot. Everything the spin credits is worked out first, so the hook sees it whole.
+        while (!NoPopUp()) co_await WaitSeconds(kPopUpPoll);
+        jackPotWinCoins = c->GetJackPotCoins(jackPotType);
+        const bool payJackPot = jackPotType != JackPotType::None && jackPotWinCoins > 0;
+        const int lineBet = c->LineBet();
+        const std::int64_t coins64 =
+            SatMul(SatMul(win->GetWinCoins(), win->GetPayMultiplier()), useLineBetMultiplier ? lineBet : 1);
+        const int coins = ToInt(coins64);
+        const int spins = ToInt(SatMul(SatMul(win->GetWinSpins(), win->GetFreeSpinsMultiplier()),
+                                       useLineBetFreeSpinMultiplier ? lineBet : 1));
+        const int winLines = win->GetWinLinesCount();
+        float progress = winSpinLevelProgress * static_cast<float>(winLines);
+        if (useLineBetProgressMultiplier) progress *= static_cast<float>(lineBet);
+        payout_.jackPotCoins = payJackPot ? jackPotWinCoins : 0;
+        payout_.coins = coins;
+        payout_.freeSpins = spins;
+        payout_.winLines = winLines;
+        payout_.levelProgress = progress;
+        SpinPayingEvent.Raise(ticket_, payout_);
+
+        if (payJackPot) {
+            if (SlotPlayer* p = MPlayer()) {
+                p->SetWinCoinsCount(jackPotWinCoins);
+                p->AddCoins(jackPotWinCoins);
+            }
+            // Paid means gone from the store now; the amount on show goes back after the celebration.
+            c->StoreJackPotStart(jackPotType);
+            pendingJackPotReset_ = jackPotType;
+            c->JPWinShow(jackPotWinCoins, jackPotType);
+            const JackPotType paid = jackPotType;
+            if (c->HasFreeSpin() || c->Auto()) {
+                co_await WaitSeconds(kJackPotShowLong);
+                c->JPWinCancel();
+            } else {
+                co_await WaitSeconds(kJackPotShowShort);  // the show stays for the player to close
+            }
+            pendingJackPotReset_ = JackPotType::None;
+            c->SetJackPotCount(0, paid);
+        } else {
+            jackPotWinCoins = 0;
+        }
+
+        // Phase 4: coins. The jackpot is not multiplied.
+        if (SlotPlayer* p = MPlayer()) {
+            p->SetWinCoinsCount(ToInt(SatAdd(coins, jackPotWinCoins)));
+            p->AddCoins(coins);
+        }
+        if (coins > 0) {
+            SlotPlayer* p = MPlayer();
+            if (p && coins >= p->MinWin() && p->UseBigWinCongratulation()) {
+                while (!NoPopUp()) co_await WaitSeconds(kPopUpPoll);
+                if (SlotGuiController* gui = MGUI())
+                    gui->ShowMessage(BigWinPrefab, std::to_string(coins), "", kBigWinTime, nullptr);
+            } else if (SlotSoundController* s = MSound()) {
+                s->SoundPlayWinCoins(0);
+            }
+        }
+
+        // Phase 5: free spins and events.
+        if (spins > 0)
+            if (SlotSoundController* s = MSound())
+                s->SoundPlayWinFreeSpin(coins > 0 || jackPotWinCoins > 0 ? 1.5f : 0);
+        c->AddFreeSpins(spins);
+        playFreeSpins = c->autoPlayFreeSpins && c->HasFreeSpin();
+        if (isFreeSpin && !playFreeSpins) EndFreeGamesEvent.Raise();
+        RaiseScatterEvent();
+        EndWinCalcEvent.Raise();
+
+        // Phase 6: progress and the show.
+        while (!NoPopUp()) co_await WaitSeconds(kPopUpPoll);
+        if (SlotPlayer* p = MPlayer()) p->AddLevelProgress(progress);
+        SpinPaidEvent.Raise(ticket_, payout_);
+        win->StartLineEvents();
+
+        while (SlotEvents::Instance() && SlotEvents::Instance()->MiniGameStarted())
+            co_await WaitSeconds(kPopUpPoll);
+        while (!NoPopUp()) co_await WaitSeconds(kPopUpPoll);
+        slotsRunned = false;
+        if (!playFreeSpins) SetInputActivity(true);
+        if (SlotSoundController* s = MSound()) s->PlayCurrentMusic();
+        win->WinSymbolShow(
+            winLineFlashing == WinLineFlashing::Sequenced,
+            [](std::shared_ptr<const WinData> w) {
+                if (w) Log::Write("lineWin : " + w->ToString());
+            },
+            [] {}, [] {}, [flags] { flags->showEnded = true; });
+        while (!flags->showEnded) co_await WaitSeconds(kReelPoll);
+    }
+
+    // Phase 7: continuation.
+    while (!NoPopUp()) co_await WaitSeconds(kPopUpPoll);
+    if (c->Auto() && c->AutoSpinsCounter() >= c->AutoSpinCount()) c->ResetAutoSpinsMode();
+    if (c->Auto() || playFreeSpins) {
+        // A spin that took no time (every reel held, nothing won) would chain the next inside itself.
+        if (Time::frameCount() == startFrame) co_await WaitFrame();
+        continuing_ = true;
+        RunSlots();
+        continuing_ = false;
+    }
+}
+
+// ---- designer statistics ----------------------------------------------------------------------------------
+
+std::optional<std::vector<std::string>> SlotController::GetIconNames(bool addAny) const {
+    return PayoutStatistics::GetIconNames(BuildMachine(), addAny);
+}
+
+TextGrid SlotController::CreatePropabilityTable() const {
+    return PayoutStatistics::CreatePropabilityTable(BuildMachine());
+}
+
+TextGrid SlotController::CreatePayTable(double& sumPayOut, double& sumPayoutFreeSpins) {
+    CreateFullPaytable();
+    return PayoutStatistics::CreatePayTable(machine_, sumPayOut, sumPayoutFreeSpins);
+}
+
+void SlotController::CreatTripleCombos() {
+    for (auto& reel : slotGroupsBeh)
+        if (reel) reel->CreateTriples();
+    const Machine m = BuildMachine();
+    std::uint64_t total = m.reels.empty() ? 0 : 1;
+    for (const auto& r : m.reels) total *= r.symbOrder.size();
+    tripleCombos.clear();
+    if (total > maxHeldCombos) {
+        // Held, they would take gigabytes; the cycle is walked stop by stop instead.
+        Log::Write(std::to_string(total) + " combinations: too many to hold; CalcWin() walks them");
+        return;
+    }
+    tripleCombos = PayoutStatistics::CreatTripleCombos(m);
+}
+
+void SlotController::SetTriples(const std::vector<Triple>& trList) {
+    for (std::size_t r = 0; r < slotGroupsBeh.size() && r < trList.size(); ++r) {
+        SlotGroupBehavior* reel = slotGroupsBeh[r].get();
+        const auto& ids = trList[r].ordering;
+        if (!reel || ids.size() < 3) continue;
+        for (std::size_t row = 0; row < 3 && row < reel->rayCasters.size(); ++row)
+            if (RayCaster* p = reel->rayCasters[row].get()) p->ID = ids[2 - row];
+    }
+}
+
+void SlotController::CalcWin(const std::vector<Triple>& trList, double, std::int64_t& freeSpins,
+                             std::int64_t& pay, std::int64_t& payMult, std::int64_t& freeSpinsScat,
+                             std::int64_t& payScat, std::int64_t& payMultScat) {
+    SetTriples(trList);
+    if (!winController) return;
+    if (!winController->Initialised()) winController->InitCalc(BuildMachine());
+    winController->SearchWinCalc();
+    freeSpins = winController->GetLineWinSpinsCalc();
+    pay = winController->GetLineWinCoinsCalc();
+    payMult = winController->GetLinePayMultiplierCalc();
+    freeSpinsScat = winController->GetScatterWinSpinsCalc();
+    payScat = winController->GetScatterWinCoinsCalc();
+    payMultScat = winController->GetScatterPayMultiplierCalc();
+}
+
+CycleSums SlotController::CalcWin() {
+    Machine m = BuildMachine();
+    if (winController) winController->InitCalc(m);
+    const WinEvaluator eval(m);
+    return PayoutStatistics::CalcWin(eval);
+}
+
+SampleSums SlotController::TestWin() {
+    const WinEvaluator eval(BuildMachine());
+    return PayoutStatistics::TestWin(eval, Random(), linebet);
+}
+
+}  // namespace Tarvo
