@@ -6,22 +6,22 @@
 namespace Tarvo {
 
 namespace {
-float Clamp01(float f) { return std::isnan(f) ? 0 : std::clamp(f, 0.0f, 1.0f); }
+float FillClamp(float f) { return std::isnan(f) ? 0 : std::clamp(f, 0.0f, 1.0f); }
 }  // namespace
 
-void SimpleSlider::SetFillAmount(float f) { fillAmount = Clamp01(f); }
+void SimpleSlider::SetFillAmount(float f) { fillAmount = FillClamp(f); }
 
 float SimpleSlider::value() const { return fillImage ? fillImage->fillAmount : 0; }
 
 void SimpleSlider::SetValue(float v) {
-    fillAmount = Clamp01(v);
+    fillAmount = FillClamp(v);
     if (fillImage) fillImage->SetFillAmount(fillAmount);
 }
 
-void SimpleSlider::OnValidate() { fillAmount = Clamp01(fillAmount); }
+void SimpleSlider::OnValidate() { fillAmount = FillClamp(fillAmount); }
 
 void SimpleSlider::Update() {
-    if (fillImage) fillImage->SetFillAmount(Clamp01(fillAmount));
+    if (fillImage) fillImage->SetFillAmount(FillClamp(fillAmount));
 }
 
 TARVO_COMPONENT(SimpleSlider);

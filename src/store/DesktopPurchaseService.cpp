@@ -7,14 +7,14 @@ void DesktopPurchaseService::Buy(const std::string& productId, Completed, Failed
 }
 
 namespace {
-IPurchaseService* current = nullptr;
+IPurchaseService* currentPurchaseService = nullptr;
 }  // namespace
 
 IPurchaseService& PurchaseService() {
     static DesktopPurchaseService desktop;
-    return current ? *current : desktop;
+    return currentPurchaseService ? *currentPurchaseService : desktop;
 }
 
-void SetPurchaseService(IPurchaseService* service) { current = service; }
+void SetPurchaseService(IPurchaseService* service) { currentPurchaseService = service; }
 
 }  // namespace Tarvo

@@ -23,42 +23,42 @@ struct DevStorePurchaseService::State {
 namespace {
 
 // Counts one piece of work with the store for as long as it lives.
-class Busy {
+class StoreBusy {
 public:
-    explicit Busy(std::size_t& count) : count_(count) { ++count_; }
-    ~Busy() { --count_; }
-    Busy(const Busy&) = delete;
-    Busy& operator=(const Busy&) = delete;
+    explicit StoreBusy(std::size_t& count) : count_(count) { ++count_; }
+    ~StoreBusy() { --count_; }
+    StoreBusy(const StoreBusy&) = delete;
+    StoreBusy& operator=(const StoreBusy&) = delete;
 
 private:
     std::size_t& count_;
 };
 
 // A purchase id goes into a URL path: only letters, digits and dashes pass.
-bool PlainId(const std::string& id) {
+bool StorePlainId(const std::string& id) {
     return !id.empty() && id.size() <= 64 &&
            std::all_of(id.begin(), id.end(), [](unsigned char c) { return std::isalnum(c) || c == '-'; });
 }
 
-std::string Base(const StoreConfig& config) {
+std::string StoreBase(const StoreConfig& config) {
     std::string base = config.devStoreUrl;
     while (!base.empty() && base.back() == '/') base.pop_back();
     return base;
 }
 
-Json JsonOf(const HttpResponse& reply) {
+Json StoreJsonOf(const HttpResponse& reply) {
     if (reply.status != 200) throw TaskFailure("the store answered status " + std::to_string(reply.status));
     Json j = Json::parse(reply.Text(), nullptr, false);
     if (!j.is_object()) throw TaskFailure("the store's answer is not an object");
     return j;
 }
 
-std::string Text(const Json& j, const char* key) {
+std::string StoreText(const Json& j, const char* key) {
     auto it = j.find(key);
     return it != j.end() && it->is_string() ? it->get<std::string>() : std::string();
 }
 
-double Now() {
+double StoreNow() {
     return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
@@ -82,9 +82,9 @@ std::optional<CompletedPurchase> DevStorePurchaseService::Verify(const std::stri
     const auto by = Ethereum::RecoverAddress(Ethereum::PersonalMessageHash(receipt), signature);
     if (!by || *by != expected) return std::nullopt;
     const Json j = Json::parse(receipt, nullptr, false);
-    if (!j.is_object() || Text(j, "store") != "tarvo-devstore") return std::nullopt;
-    CompletedPurchase purchase{Text(j, "productId"), Text(j, "transactionId")};
-    if (purchase.productId.empty() || !PlainId(purchase.transactionId)) return std::nullopt;
+    if (!j.is_object() || StoreText(j, "store") != "tarvo-devstore") return std::nullopt;
+    CompletedPurchase purchase{StoreText(j, "productId"), StoreText(j, "transactionId")};
+    if (purchase.productId.empty() || !StorePlainId(purchase.transactionId)) return std::nullopt;
     return purchase;
 }
 
@@ -94,29 +94,29 @@ void DevStorePurchaseService::Buy(const std::string& productId, Completed comple
 
 Task<void> DevStorePurchaseService::Checkout(std::shared_ptr<State> state, std::string productId,
                                              Completed completed, Failed failed) {
-    const Busy busy(state->pending);
-    const std::string base = Base(state->config);
+    const StoreBusy busy(state->pending);
+    const std::string base = StoreBase(state->config);
     std::string reason;
     try {
         HttpForm form;
         form.AddField("productId", productId);
-        const Json opened = JsonOf(co_await SendAsync(HttpRequest::PostForm(base + "/purchase", form)));
-        const std::string id = Text(opened, "id");
-        const std::string page = Text(opened, "checkoutUrl");
+        const Json opened = StoreJsonOf(co_await SendAsync(HttpRequest::PostForm(base + "/purchase", form)));
+        const std::string id = StoreText(opened, "id");
+        const std::string page = StoreText(opened, "checkoutUrl");
         // The browser opens nothing but the store's own checkout page.
-        if (!PlainId(id) || page != base + "/checkout/" + id)
+        if (!StorePlainId(id) || page != base + "/checkout/" + id)
             throw TaskFailure("the store's answer is malformed");
         if (!Browser().Open(page)) throw TaskFailure("the browser could not open the checkout page");
-        const double until = Now() + state->config.checkoutTimeLimitSeconds;
+        const double until = StoreNow() + state->config.checkoutTimeLimitSeconds;
         while (true) {
             co_await Delay(pollSeconds);
             if (!state->alive) co_return;
-            const Json answer = JsonOf(co_await SendAsync(HttpRequest::Get(base + "/purchase/" + id)));
-            const std::string status = Text(answer, "state");
+            const Json answer = StoreJsonOf(co_await SendAsync(HttpRequest::Get(base + "/purchase/" + id)));
+            const std::string status = StoreText(answer, "state");
             if (status == "cancelled") throw TaskFailure("cancelled");
             if (status == "paid") {
-                const auto purchase =
-                    Verify(Text(answer, "receipt"), Text(answer, "signature"), state->config.receiptSigner);
+                const auto purchase = Verify(StoreText(answer, "receipt"), StoreText(answer, "signature"),
+                                             state->config.receiptSigner);
                 // A receipt of another purchase or product, however well signed, is not this payment's.
                 if (!purchase || purchase->transactionId != id || purchase->productId != productId)
                     throw TaskFailure("the receipt did not verify");
@@ -125,7 +125,7 @@ Task<void> DevStorePurchaseService::Checkout(std::shared_ptr<State> state, std::
                 co_return;
             }
             if (status != "pending") throw TaskFailure("the store reports the purchase as '" + status + "'");
-            if (Now() > until) throw TaskFailure("the checkout took too long");
+            if (StoreNow() > until) throw TaskFailure("the checkout took too long");
         }
     } catch (const TaskFailure& e) {
         reason = e.what();
@@ -141,15 +141,16 @@ void DevStorePurchaseService::Redeliver(Completed completed) {
 }
 
 Task<void> DevStorePurchaseService::Unfinished(std::shared_ptr<State> state, Completed completed) {
-    const Busy busy(state->pending);
+    const StoreBusy busy(state->pending);
     try {
-        const Json answer = JsonOf(co_await SendAsync(HttpRequest::Get(Base(state->config) + "/unfinished")));
+        const Json answer =
+            StoreJsonOf(co_await SendAsync(HttpRequest::Get(StoreBase(state->config) + "/unfinished")));
         const auto list = answer.find("purchases");
         if (list == answer.end() || !list->is_array()) co_return;
         for (const Json& paid : *list) {
             if (!paid.is_object()) continue;
             const auto purchase =
-                Verify(Text(paid, "receipt"), Text(paid, "signature"), state->config.receiptSigner);
+                Verify(StoreText(paid, "receipt"), StoreText(paid, "signature"), state->config.receiptSigner);
             if (!purchase) {
                 Log::Write("store: an unfinished purchase's receipt did not verify; ignored");
                 continue;
@@ -163,11 +164,11 @@ Task<void> DevStorePurchaseService::Unfinished(std::shared_ptr<State> state, Com
 }
 
 void DevStorePurchaseService::Acknowledge(const std::string& transactionId) {
-    if (!PlainId(transactionId)) return;
+    if (!StorePlainId(transactionId)) return;
     HttpForm form;
     form.AddField("id", transactionId);
     ++state_->pending;
-    SendAsync(HttpRequest::PostForm(Base(state_->config) + "/finish", form))
+    SendAsync(HttpRequest::PostForm(StoreBase(state_->config) + "/finish", form))
         .Then([state = state_, transactionId](const auto& t) {
             --state->pending;
             if (t.Failed()) Log::Write("store: could not finish " + transactionId + ": " + t.Error());

@@ -12,8 +12,8 @@ namespace Tarvo {
 TARVO_COMPONENT(StoreSettings);
 
 namespace {
-StoreConfig current;
-std::unique_ptr<DevStorePurchaseService> devStore;
+StoreConfig currentStoreConfig;
+std::unique_ptr<DevStorePurchaseService> runningDevStore;
 }  // namespace
 
 StoreConfig StoreSettings::Config() const {
@@ -21,15 +21,15 @@ StoreConfig StoreSettings::Config() const {
             checkoutTimeLimitSeconds};
 }
 
-const StoreConfig& StoreSettings::Current() { return current; }
+const StoreConfig& StoreSettings::Current() { return currentStoreConfig; }
 
 void StoreSettings::Apply(const StoreConfig& config) {
-    current = config;
+    currentStoreConfig = config;
     SetPurchaseService(nullptr);
-    devStore.reset();
+    runningDevStore.reset();
     if (config.devStoreUrl.empty() || config.receiptSigner.empty()) return;
-    devStore = std::make_unique<DevStorePurchaseService>(config);
-    SetPurchaseService(devStore.get());
+    runningDevStore = std::make_unique<DevStorePurchaseService>(config);
+    SetPurchaseService(runningDevStore.get());
 }
 
 void StoreSettings::OnValidate() {

@@ -14,7 +14,7 @@ namespace Tarvo {
 
 namespace {
 
-std::string Key(std::string_view timerName, const std::string& suffix) {
+std::string TimerKey(std::string_view timerName, const std::string& suffix) {
     return std::string(timerName) + suffix;
 }
 
@@ -26,7 +26,7 @@ float WholeSeconds(TimeSpan s) {
 
 // Logs the key of a moment that does not read.
 bool Readable(std::string_view timerName, const std::string& suffix) {
-    const std::string key = Key(timerName, suffix);
+    const std::string key = TimerKey(timerName, suffix);
     const std::string text = Prefs().GetString(key);
     if (text.empty() || DateTime::ParseInvariant(text)) return true;
     Log::Write("timer " + std::string(timerName) + ": stored moment \"" + text + "\" under " + key +
@@ -159,7 +159,7 @@ void GlobalTimer::RemoveTimerPrefs() { RemoveTimerPrefs(name); }
 bool GlobalTimer::AllStored(std::string_view timerName) {
     auto& prefs = Prefs();
     for (const auto* suffix : {&startTickSavePrefix, &endTickSavePrefix, &lastTickSavePrefix}) {
-        if (!prefs.HasKey(Key(timerName, *suffix))) return false;
+        if (!prefs.HasKey(TimerKey(timerName, *suffix))) return false;
     }
     return true;
 }
@@ -175,14 +175,14 @@ bool GlobalTimer::Exist(std::string_view timerName) {
 void GlobalTimer::RemoveTimerPrefs(std::string_view timerName) {
     auto& prefs = Prefs();
     for (const auto* suffix : {&startTickSavePrefix, &endTickSavePrefix, &lastTickSavePrefix}) {
-        const std::string key = Key(timerName, *suffix);
+        const std::string key = TimerKey(timerName, *suffix);
         if (prefs.HasKey(key)) prefs.DeleteKey(key);
     }
 }
 
 DateTime GlobalTimer::StoredMoment(std::string_view timerName, const std::string& suffix) {
     if (!Exist(timerName)) return DateTime();
-    return DTFromSring(Prefs().GetString(Key(timerName, suffix)));
+    return DTFromSring(Prefs().GetString(TimerKey(timerName, suffix)));
 }
 
 DateTime GlobalTimer::GetStartTick(std::string_view timerName) {

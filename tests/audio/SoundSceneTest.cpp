@@ -16,6 +16,7 @@
 #include <vector>
 
 #include "audio/SlotSoundController.h"
+#include "platform/EnvVar.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
@@ -87,20 +88,6 @@ TEST(SoundScene, ItsControlsDriveTheManager) {
     }
 }
 
-class DriverEnv {
-public:
-    DriverEnv(const char* name, const std::string& value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old, had_ = true;
-        setenv(name, value.c_str(), 1);
-    }
-    ~DriverEnv() { had_ ? setenv(name_, old_.c_str(), 1) : unsetenv(name_); }
-
-private:
-    const char* name_;
-    std::string old_;
-    bool had_ = false;
-};
-
 // Root mean square of the mixer's output between two byte offsets (16-bit stereo).
 double Rms(const std::vector<std::int16_t>& pcm, std::uintmax_t fromByte, std::uintmax_t toByte) {
     std::size_t a = static_cast<std::size_t>(fromByte / 2),
@@ -118,8 +105,8 @@ TEST(SoundScene, TheMixersOwnOutputFadesInAndFallsSilent) {
     const auto dir = std::filesystem::temp_directory_path() / ("tarvo-mixer-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     const std::string file = (dir / "out.raw").string();
-    DriverEnv driver("SDL_AUDIODRIVER", "disk");
-    DriverEnv path("SDL_DISKAUDIOFILE", file);
+    EnvVar driver("SDL_AUDIODRIVER", "disk");
+    EnvVar path("SDL_DISKAUDIOFILE", file);
     MemoryPrefs prefs;
     SetPrefs(&prefs);
     auto out = OpenAudioOutput();

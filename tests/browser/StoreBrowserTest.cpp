@@ -23,7 +23,7 @@ namespace Tarvo {
 namespace {
 
 // The system browser, played by Chromium: every checkout the game opens is answered with `choice`.
-class ChromiumPlayer final : public IBrowser {
+class CheckoutPlayer final : public IBrowser {
 public:
     std::string choice = "pay";
     std::vector<Task<ProcessResult>> runs;
@@ -35,7 +35,7 @@ public:
     }
 };
 
-std::string ReadLine(const std::string& file) {
+std::string DevStoreFileLine(const std::string& file) {
     std::ifstream in(std::string(TARVO_BUILD_DIR) + "/browser/" + file);
     std::string line;
     std::getline(in, line);
@@ -45,8 +45,8 @@ std::string ReadLine(const std::string& file) {
 class StoreBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
-        base = "http://127.0.0.1:" + ReadLine("devstore.port");
-        signer = ReadLine("devstore.address");
+        base = "http://127.0.0.1:" + DevStoreFileLine("devstore.port");
+        signer = DevStoreFileLine("devstore.address");
         ASSERT_FALSE(signer.empty()) << "no development store: run through ctest (fixture devstore)";
         SetPrefs(&prefs);
         SetBrowser(&chromium);
@@ -115,7 +115,7 @@ protected:
 
     std::string base, signer;
     MemoryPrefs prefs;  // kept across the game's starts, as the file on disk is
-    ChromiumPlayer chromium;
+    CheckoutPlayer chromium;
     std::unique_ptr<HeadlessGame> game;
     SlotPlayer* player = nullptr;
     IAPshop* shop = nullptr;

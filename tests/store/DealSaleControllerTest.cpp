@@ -15,7 +15,7 @@
 namespace Tarvo {
 namespace {
 
-struct Deal : ::testing::Test {
+struct DealSale : ::testing::Test {
     MemoryPrefs prefs;
     ScriptedWallClock clock{DateTime::From(2026, 12, 24, 10, 0, 0)};
     std::unique_ptr<HeadlessGame> game = std::make_unique<HeadlessGame>();
@@ -40,7 +40,7 @@ struct Deal : ::testing::Test {
                 s.consumable.push_back(p);
             }
         });
-        deal = &game->Spawn<DealSaleController>("Deal", [order](DealSaleController& d) {
+        deal = &game->Spawn<DealSaleController>("DealSale", [order](DealSaleController& d) {
             d.IAP = order;
             d.workingTimeSpan.hours = 3;
             d.pausedTimeSpan.hours = 1;
@@ -52,7 +52,7 @@ struct Deal : ::testing::Test {
     std::string Offer() { return deal->GetIAP() ? deal->GetIAP()->kProductID : "none"; }
 };
 
-TEST_F(Deal, WorksThenPausesThenWorksWithTheNextProduct) {
+TEST_F(DealSale, WorksThenPausesThenWorksWithTheNextProduct) {
     prefs.SetInt("dealiapkey", 2);
     Open(3);
     EXPECT_TRUE(deal->IsDealTime());
@@ -72,7 +72,7 @@ TEST_F(Deal, WorksThenPausesThenWorksWithTheNextProduct) {
     EXPECT_EQ(events, (std::vector<std::string>{"working", "paused", "working"}));
 }
 
-TEST_F(Deal, APausedPeriodCarriesOnAcrossARestart) {
+TEST_F(DealSale, APausedPeriodCarriesOnAcrossARestart) {
     Open(2);
     clock.Advance(TimeSpan::FromHours(3) + TimeSpan::FromSeconds(1));
     game->RunFrames(2);
@@ -85,7 +85,7 @@ TEST_F(Deal, APausedPeriodCarriesOnAcrossARestart) {
     EXPECT_EQ(events, (std::vector<std::string>{"paused"}));
 }
 
-TEST_F(Deal, BothTimersStoredStartAFreshWorkingPeriod) {
+TEST_F(DealSale, BothTimersStoredStartAFreshWorkingPeriod) {
     GlobalTimer("dealWorking_Timer", 0, 1, 0, 0);
     GlobalTimer("dealPaused_Timer", 0, 1, 0, 0);
     Open(1);
@@ -97,7 +97,7 @@ TEST_F(Deal, BothTimersStoredStartAFreshWorkingPeriod) {
 }
 
 // Draws the numbers it is given, and records the ranges asked for.
-class DrawnRandom final : public IRandom {
+class DealDrawnRandom final : public IRandom {
 public:
     std::vector<int> draws;
     std::vector<std::pair<int, int>> asked;
@@ -110,7 +110,7 @@ public:
     float Range(float a, float) override { return a; }
 };
 
-TEST_F(Deal, TheChoiceAtTheStartOfAWorkingPeriod) {
+TEST_F(DealSale, TheChoiceAtTheStartOfAWorkingPeriod) {
     const struct {
         OrderIAP order;
         int products, stored, drawn;
@@ -121,7 +121,7 @@ TEST_F(Deal, TheChoiceAtTheStartOfAWorkingPeriod) {
         {OrderIAP::SEQUENCED, 1, 0, 0, 0}, {OrderIAP::SEQUENCED, 3, -4, 0, 1},
         {OrderIAP::RANDOM, 3, 0, 2, 2},    {OrderIAP::RANDOM, 3, 2, 0, 0},
     };
-    DrawnRandom random;
+    DealDrawnRandom random;
     SetRandom(&random);
     for (const auto& c : cases) {
         game.reset();
@@ -139,7 +139,7 @@ TEST_F(Deal, TheChoiceAtTheStartOfAWorkingPeriod) {
     SetRandom(nullptr);
 }
 
-TEST_F(Deal, AResetStopsThePeriodAndLeavesNoKeyBehind) {
+TEST_F(DealSale, AResetStopsThePeriodAndLeavesNoKeyBehind) {
     Open(2);
     deal->ResetData();
     clock.Advance(TimeSpan::FromSeconds(5));
@@ -150,7 +150,7 @@ TEST_F(Deal, AResetStopsThePeriodAndLeavesNoKeyBehind) {
     EXPECT_FALSE(prefs.HasKey("dealiapkey"));
 }
 
-TEST_F(Deal, NoDealProductsKeepsTheStoredChoice) {
+TEST_F(DealSale, NoDealProductsKeepsTheStoredChoice) {
     prefs.SetInt("dealiapkey", 4);
     Open(0);
     EXPECT_EQ(prefs.GetInt("dealiapkey"), 4);

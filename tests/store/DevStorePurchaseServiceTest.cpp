@@ -17,48 +17,49 @@
 namespace Tarvo {
 namespace {
 
-const char* const StoreKey = "0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318";
-const char* const OtherKey = "0x59c6995e998f97a5a0044966f0945389dc9e86dae88c7a8412f4603b6b78690d";
+const char* const DevStoreKey = "0x4c0883a69102937d6231471b5dbb6204fe5129617082792ae468d01a3f362318";
+const char* const ForeignKey = "0x59c6995e998f97a5a0044966f0945389dc9e86dae88c7a8412f4603b6b78690d";
 
-std::string AddressOf(const char* key) {
+std::string DevStoreAddressOf(const char* key) {
     return Ethereum::AddressOf(Secp256k1::PublicKeyOf(SecretBytes::FromHex(key, 32)));
 }
 
-std::string Sign(const std::string& text, const char* key) {
+std::string DevStoreSign(const std::string& text, const char* key) {
     auto sig = Secp256k1::Sign(SecretBytes::FromHex(key, 32), Ethereum::PersonalMessageHash(text));
     return Ethereum::SignatureText(sig, Ethereum::MessageV(sig.recoveryId));
 }
 
-std::string Receipt(const std::string& tx, const std::string& product,
-                    const std::string& store = "tarvo-devstore") {
+std::string DevStoreReceiptText(const std::string& tx, const std::string& product,
+                                const std::string& store = "tarvo-devstore") {
     return Json{{"store", store}, {"transactionId", tx}, {"productId", product}}.dump();
 }
 
 TEST(DevStoreReceipt, OnlyTheSignersReceiptOfTheStoreVerifies) {
-    const std::string signer = AddressOf(StoreKey);
-    const std::string good = Receipt("tx-1", "500gold");
+    const std::string signer = DevStoreAddressOf(DevStoreKey);
+    const std::string good = DevStoreReceiptText("tx-1", "500gold");
     const struct {
         const char* what;
         std::string receipt, signature, signer;
         bool verifies;
     } cases[] = {
-        {"signed by the store", good, Sign(good, StoreKey), signer, true},
-        {"signer in lower case", good, Sign(good, StoreKey), "0x" + signer.substr(2), true},
-        {"signed by another key", good, Sign(good, OtherKey), signer, false},
-        {"text changed after signing", Receipt("tx-1", "110000gold"), Sign(good, StoreKey), signer, false},
-        {"another store's receipt", Receipt("tx-1", "500gold", "elsewhere"),
-         Sign(Receipt("tx-1", "500gold", "elsewhere"), StoreKey), signer, false},
-        {"an id that cannot go in a path", Receipt("../x", "500gold"),
-         Sign(Receipt("../x", "500gold"), StoreKey), signer, false},
+        {"signed by the store", good, DevStoreSign(good, DevStoreKey), signer, true},
+        {"signer in lower case", good, DevStoreSign(good, DevStoreKey), "0x" + signer.substr(2), true},
+        {"signed by another key", good, DevStoreSign(good, ForeignKey), signer, false},
+        {"text changed after signing", DevStoreReceiptText("tx-1", "110000gold"),
+         DevStoreSign(good, DevStoreKey), signer, false},
+        {"another store's receipt", DevStoreReceiptText("tx-1", "500gold", "elsewhere"),
+         DevStoreSign(DevStoreReceiptText("tx-1", "500gold", "elsewhere"), DevStoreKey), signer, false},
+        {"an id that cannot go in a path", DevStoreReceiptText("../x", "500gold"),
+         DevStoreSign(DevStoreReceiptText("../x", "500gold"), DevStoreKey), signer, false},
         {"not a signature", good, "0x1234", signer, false},
-        {"no signer set", good, Sign(good, StoreKey), "", false},
-        {"not JSON", "paid", Sign("paid", StoreKey), signer, false},
+        {"no signer set", good, DevStoreSign(good, DevStoreKey), "", false},
+        {"not JSON", "paid", DevStoreSign("paid", DevStoreKey), signer, false},
     };
     for (const auto& c : cases) {
         const auto purchase = DevStorePurchaseService::Verify(c.receipt, c.signature, c.signer);
         EXPECT_EQ(purchase.has_value(), c.verifies) << c.what;
     }
-    const auto purchase = DevStorePurchaseService::Verify(good, Sign(good, StoreKey), signer);
+    const auto purchase = DevStorePurchaseService::Verify(good, DevStoreSign(good, DevStoreKey), signer);
     ASSERT_TRUE(purchase);
     EXPECT_EQ(purchase->productId, "500gold");
     EXPECT_EQ(purchase->transactionId, "tx-1");
@@ -77,7 +78,7 @@ struct DevStore : ::testing::Test {
         DevStorePurchaseService::pollSeconds = 0.01;
         StoreConfig config;
         config.devStoreUrl = server.Url("");
-        config.receiptSigner = AddressOf(StoreKey);
+        config.receiptSigner = DevStoreAddressOf(DevStoreKey);
         service = std::make_unique<DevStorePurchaseService>(config);
     }
     void TearDown() override {
@@ -88,8 +89,9 @@ struct DevStore : ::testing::Test {
     void OpenPurchase(const std::string& id = "p1") {
         server.Answer(Json{{"id", id}, {"checkoutUrl", server.Url("/checkout/" + id)}}.dump());
     }
-    static std::string Paid(const std::string& receipt, const char* key = StoreKey) {
-        return Json{{"state", "paid"}, {"receipt", receipt}, {"signature", Sign(receipt, key)}}.dump();
+    static std::string Paid(const std::string& receipt, const char* key = DevStoreKey) {
+        return Json{{"state", "paid"}, {"receipt", receipt}, {"signature", DevStoreSign(receipt, key)}}
+            .dump();
     }
     bool Buy(const std::string& product) {
         service->Buy(
@@ -102,7 +104,7 @@ struct DevStore : ::testing::Test {
 TEST_F(DevStore, APaidCheckoutCompletesWithItsVerifiedReceipt) {
     OpenPurchase();
     server.Answer(R"({"state":"pending"})");
-    server.Answer(Paid(Receipt("p1", "27000gold")));
+    server.Answer(Paid(DevStoreReceiptText("p1", "27000gold")));
     ASSERT_TRUE(Buy("27000gold"));
     ASSERT_EQ(completed.size(), 1u);
     EXPECT_EQ(completed[0].transactionId, "p1");
@@ -121,10 +123,11 @@ TEST_F(DevStore, EveryOtherOutcomeFailsWithItsReason) {
         const char* reason;
     } cases[] = {
         {"cancelled", "", R"({"state":"cancelled"})", true, "cancelled"},
-        {"forged receipt", "", Paid(Receipt("p1", "500gold"), OtherKey), true, "the receipt did not verify"},
-        {"replayed receipt of another purchase", "", Paid(Receipt("p0", "500gold")), true,
+        {"forged receipt", "", Paid(DevStoreReceiptText("p1", "500gold"), ForeignKey), true,
          "the receipt did not verify"},
-        {"receipt of another product", "", Paid(Receipt("p1", "110000gold")), true,
+        {"replayed receipt of another purchase", "", Paid(DevStoreReceiptText("p0", "500gold")), true,
+         "the receipt did not verify"},
+        {"receipt of another product", "", Paid(DevStoreReceiptText("p1", "110000gold")), true,
          "the receipt did not verify"},
         {"checkout page elsewhere", R"({"id":"p1","checkoutUrl":"http://evil.example/checkout/p1"})", "",
          true, "the store's answer is malformed"},
@@ -158,10 +161,11 @@ TEST_F(DevStore, AnUnknownProductFailsAtTheStore) {
 }
 
 TEST_F(DevStore, RedeliveryHandsOutOnlyVerifiedReceipts) {
-    const std::string mine = Receipt("p7", "11000gold"), forged = Receipt("p8", "110000gold");
+    const std::string mine = DevStoreReceiptText("p7", "11000gold"),
+                      forged = DevStoreReceiptText("p8", "110000gold");
     server.Answer(Json{{"purchases",
-                        {{{"receipt", mine}, {"signature", Sign(mine, StoreKey)}},
-                         {{"receipt", forged}, {"signature", Sign(forged, OtherKey)}}}}}
+                        {{{"receipt", mine}, {"signature", DevStoreSign(mine, DevStoreKey)}},
+                         {{"receipt", forged}, {"signature", DevStoreSign(forged, ForeignKey)}}}}}
                       .dump());
     service->Redeliver([this](const CompletedPurchase& p) { completed.push_back(p); });
     game.RunUntil([&] { return !completed.empty(); }, 5);
@@ -175,7 +179,7 @@ TEST_F(DevStore, RedeliveryHandsOutOnlyVerifiedReceipts) {
 
 TEST_F(DevStore, ACheckoutOutlivedByItsServiceReportsNothing) {
     OpenPurchase();
-    server.Answer(Paid(Receipt("p1", "500gold")));
+    server.Answer(Paid(DevStoreReceiptText("p1", "500gold")));
     service->Buy(
         "500gold", [this](const CompletedPurchase& p) { completed.push_back(p); },
         [this](const std::string&, const std::string& r) { failed.push_back(r); });

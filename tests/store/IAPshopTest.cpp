@@ -16,7 +16,7 @@ namespace Tarvo {
 namespace {
 
 // A payment service that completes what the test tells it to, and keeps unacknowledged payments.
-class ScriptedService final : public IPurchaseService {
+class ScriptedPurchases final : public IPurchaseService {
 public:
     std::vector<CompletedPurchase> unfinished;
     std::vector<std::string> acknowledged;
@@ -36,9 +36,9 @@ public:
     int n = 0;
 };
 
-struct Shop : ::testing::Test {
+struct IAPshopPacks : ::testing::Test {
     MemoryPrefs prefs;
-    ScriptedService service;
+    ScriptedPurchases service;
     std::unique_ptr<HeadlessGame> game = std::make_unique<HeadlessGame>();
     SlotPlayer* player = nullptr;
     IAPshop* shop = nullptr;
@@ -56,12 +56,12 @@ struct Shop : ::testing::Test {
             p.saveData = true;
             p.defCoinsCount = 100;
         });
-        shop = &game->Spawn<IAPshop>("Shop");
+        shop = &game->Spawn<IAPshop>("IAPshopPacks");
         game->RunFrames(1);
     }
 };
 
-TEST_F(Shop, EachPackIdCreditsItsCoins) {
+TEST_F(IAPshopPacks, EachPackIdCreditsItsCoins) {
     const struct {
         const char* id;
         int coins;
@@ -76,7 +76,7 @@ TEST_F(Shop, EachPackIdCreditsItsCoins) {
     }
 }
 
-TEST_F(Shop, CoinsAndTheCreditedMarkLandTogetherAndAReplayCreditsNothing) {
+TEST_F(IAPshopPacks, CoinsAndTheCreditedMarkLandTogetherAndAReplayCreditsNothing) {
     SetPurchaseService(&service);
     shop->Buy("500gold");
     EXPECT_EQ(player->Coins(), 5100);
@@ -87,13 +87,13 @@ TEST_F(Shop, CoinsAndTheCreditedMarkLandTogetherAndAReplayCreditsNothing) {
     EXPECT_EQ(player->Coins(), 5100);
 }
 
-TEST_F(Shop, TwoFieldsWithOneIdCreditOnePack) {
+TEST_F(IAPshopPacks, TwoFieldsWithOneIdCreditOnePack) {
     shop->DealGold110000 = shop->Gold110000;
     shop->OnPurchaseComplete({"110000gold", "t"});
     EXPECT_EQ(player->Coins(), 110100);
 }
 
-TEST_F(Shop, APaymentLeftUncreditedByAKillIsCreditedOnceOnTheNextStart) {
+TEST_F(IAPshopPacks, APaymentLeftUncreditedByAKillIsCreditedOnceOnTheNextStart) {
     SetPurchaseService(&service);
     service.unfinished.push_back({"27000gold", "paid-before-kill"});
     game.reset();
@@ -109,7 +109,7 @@ TEST_F(Shop, APaymentLeftUncreditedByAKillIsCreditedOnceOnTheNextStart) {
     EXPECT_EQ(player->Coins(), 27100);
 }
 
-TEST_F(Shop, TheDesktopSellsNothingAndSaysWhy) {
+TEST_F(IAPshopPacks, TheDesktopSellsNothingAndSaysWhy) {
     LogCapture log;
     shop->Buy("500gold");
     EXPECT_EQ(player->Coins(), 100);

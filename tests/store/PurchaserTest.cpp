@@ -10,7 +10,8 @@
 namespace Tarvo {
 namespace {
 
-ShopThingDataReal Product(std::string id, std::string name, RealShopType type = RealShopType::Coins) {
+ShopThingDataReal CatalogueProduct(std::string id, std::string name,
+                                   RealShopType type = RealShopType::Coins) {
     ShopThingDataReal p;
     p.kProductID = std::move(id);
     p.name = std::move(name);
@@ -19,17 +20,17 @@ ShopThingDataReal Product(std::string id, std::string name, RealShopType type = 
 }
 
 // A catalogue with a hole, an id in two lists, ids differing in case and an empty id.
-struct Catalogue : ::testing::Test {
+struct PurchaserCatalogue : ::testing::Test {
     HeadlessGame game;
     std::vector<std::string> bought;
     std::vector<Subscription> listeners;
     Purchaser* store = nullptr;
     void SetUp() override {
         store = &game.Spawn<Purchaser>("Store", [this](Purchaser& s) {
-            s.consumable = {std::nullopt, Product("pack", "Consumable pack"),
-                            Product("Pack", "Capital pack")};
-            s.nonConsumable = {Product("pack", "Second pack"), Product("", "Nameless")};
-            s.subscriptions = {Product("sub", "Subscription", RealShopType::DealCoins)};
+            s.consumable = {std::nullopt, CatalogueProduct("pack", "Consumable pack"),
+                            CatalogueProduct("Pack", "Capital pack")};
+            s.nonConsumable = {CatalogueProduct("pack", "Second pack"), CatalogueProduct("", "Nameless")};
+            s.subscriptions = {CatalogueProduct("sub", "Subscription", RealShopType::DealCoins)};
             for (auto* list : {&s.consumable, &s.nonConsumable, &s.subscriptions})
                 for (auto& p : *list)
                     if (p)
@@ -40,7 +41,7 @@ struct Catalogue : ::testing::Test {
     }
 };
 
-TEST_F(Catalogue, LooksUpByOrdinalIdInListOrder) {
+TEST_F(PurchaserCatalogue, LooksUpByOrdinalIdInListOrder) {
     const struct {
         const char* id;
         const char* name;  // nullptr: not found
@@ -61,7 +62,7 @@ TEST_F(Catalogue, LooksUpByOrdinalIdInListOrder) {
     }
 }
 
-TEST_F(Catalogue, EveryWiredButtonBuysItsOwnProductAndTheEmptyIdIsNotWired) {
+TEST_F(PurchaserCatalogue, EveryWiredButtonBuysItsOwnProductAndTheEmptyIdIsNotWired) {
     store->subscriptions[0]->clickEvent.Invoke();
     store->nonConsumable[0]->clickEvent.Invoke();  // same id as the consumable: the consumable wins
     EXPECT_EQ(store->nonConsumable[1]->clickEvent.Listeners(), 0u);
@@ -70,7 +71,7 @@ TEST_F(Catalogue, EveryWiredButtonBuysItsOwnProductAndTheEmptyIdIsNotWired) {
     EXPECT_EQ(bought.size(), 2u);
 }
 
-TEST_F(Catalogue, DealProductsAreGatheredByType) {
+TEST_F(PurchaserCatalogue, DealProductsAreGatheredByType) {
     auto deals = store->ProductsOfType(RealShopType::DealCoins);
     ASSERT_EQ(deals.size(), 1u);
     EXPECT_EQ(deals[0]->kProductID, "sub");

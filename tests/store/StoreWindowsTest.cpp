@@ -22,14 +22,14 @@
 namespace Tarvo {
 namespace {
 
-StoreConfig CheckAt(std::string url, float timeoutSeconds) {
+StoreConfig ConnectivityAt(std::string url, float timeoutSeconds) {
     StoreConfig c;
     c.connectivityCheckUrl = std::move(url);
     c.connectivityTimeoutSeconds = timeoutSeconds;
     return c;
 }
 
-struct Windows : ::testing::Test {
+struct StoreWindows : ::testing::Test {
     MemoryPrefs prefs;
     ScriptedWallClock clock{DateTime::From(2026, 12, 24, 10, 0, 0)};
     std::unique_ptr<HeadlessGame> game = std::make_unique<HeadlessGame>();
@@ -64,7 +64,7 @@ struct Windows : ::testing::Test {
     }
 };
 
-TEST_F(Windows, TheConnectivityNoticeShowsExactlyWhenTheCheckFails) {
+TEST_F(StoreWindows, TheConnectivityNoticeShowsExactlyWhenTheCheckFails) {
     FakeHttpServer server;
     const struct {
         const char* what;
@@ -75,7 +75,7 @@ TEST_F(Windows, TheConnectivityNoticeShowsExactlyWhenTheCheckFails) {
                  {"answers 500", {500, "down"}, true},
                  {"hangs", {.neverAnswer = true}, true}};
     for (const auto& c : cases) {
-        StoreSettings::Apply(CheckAt(server.Url("/ping"), 0.5f));
+        StoreSettings::Apply(ConnectivityAt(server.Url("/ping"), 0.5f));
         server.Enqueue(c.reply);
         game.reset();
         game = std::make_unique<HeadlessGame>();
@@ -87,16 +87,16 @@ TEST_F(Windows, TheConnectivityNoticeShowsExactlyWhenTheCheckFails) {
         EXPECT_EQ(notice->activeSelf(), c.notice) << c.what;
     }
     // Nothing listening at all.
-    StoreSettings::Apply(CheckAt("http://127.0.0.1:1/ping", 0.5f));
+    StoreSettings::Apply(ConnectivityAt("http://127.0.0.1:1/ping", 0.5f));
     game.reset();
     game = std::make_unique<HeadlessGame>();
     GameObject* notice = Shop().InternetConnection.get();
     EXPECT_TRUE(game->RunUntil([&] { return notice->activeSelf(); }, 5));
 }
 
-TEST_F(Windows, AnAnswerAfterTheWindowIsGoneTouchesNothing) {
+TEST_F(StoreWindows, AnAnswerAfterTheWindowIsGoneTouchesNothing) {
     FakeHttpServer server;
-    StoreSettings::Apply(CheckAt(server.Url("/ping"), 0.3f));
+    StoreSettings::Apply(ConnectivityAt(server.Url("/ping"), 0.3f));
     server.Enqueue({.neverAnswer = true});
     auto& shop = Shop();
     GameObject* notice = shop.InternetConnection.get();
@@ -109,7 +109,7 @@ TEST_F(Windows, AnAnswerAfterTheWindowIsGoneTouchesNothing) {
     EXPECT_FALSE(notice->activeSelf());
 }
 
-TEST_F(Windows, PricesFollowTheCurrencyToggles) {
+TEST_F(StoreWindows, PricesFollowTheCurrencyToggles) {
     auto& shop = Shop();
     game->RunFrames(1);
     EXPECT_TRUE(shop.Dollar->activeSelf());
@@ -121,7 +121,7 @@ TEST_F(Windows, PricesFollowTheCurrencyToggles) {
     EXPECT_TRUE(shop.Eth->activeSelf());
 }
 
-TEST_F(Windows, ATileRaisesItsProductsEvent) {
+TEST_F(StoreWindows, ATileRaisesItsProductsEvent) {
     Json tile = {{"name", "Tile"},
                  {"components", {{{"type", "ShopThingHelper"}, {"fields", {{"thingBuyButton", "Buy"}}}}}},
                  {"children", {{{"name", "Buy"}, {"components", {{{"type", "Button"}}}}}}}};
@@ -142,7 +142,7 @@ TEST_F(Windows, ATileRaisesItsProductsEvent) {
 }
 
 // A deal with a working span of 1 d 5 h and a paused one of 1 h; the window and the lobby button follow.
-struct DealWindows : Windows {
+struct DealWindows : StoreWindows {
     DealSaleController* deal = nullptr;
     DealSalePU* window = nullptr;
     Button* lobbyButton = nullptr;

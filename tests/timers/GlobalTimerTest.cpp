@@ -33,12 +33,12 @@ protected:
 };
 
 // Records what a timer reports.
-struct Recorder {
+struct TimerRecorder {
     std::vector<double> passed, rest;
     std::optional<std::pair<double, double>> end;
     int ends = 0;
     Subscription a, b, c;
-    explicit Recorder(GlobalTimer& t) {
+    explicit TimerRecorder(GlobalTimer& t) {
         a = t.TickPassedSecondsEvent.Subscribe([this](double s) { passed.push_back(s); });
         b = t.TickRestSecondsEvent.Subscribe([this](double s) { rest.push_back(s); });
         c = t.TimePassedEvent.Subscribe([this](double length, double gone) {
@@ -87,7 +87,7 @@ TEST_F(Timers, ADayTimerReopenedAfter25HoursEndsOnTheFirstUpdate) {
     GlobalTimer t("dailyrewardmodern");
     EXPECT_TRUE(log.Contains(
         "-------------------- continue timer: dailyrewardmodern ; end time: 12/19/2026 03:05:03"));
-    Recorder r(t);
+    TimerRecorder r(t);
     t.Update();
     ASSERT_TRUE(r.end);
     EXPECT_EQ(r.end->first, 86400);
@@ -114,7 +114,7 @@ TEST_F(Timers, TheFinalTickShowsAllTheTimeGone) {
     };
     for (const auto& k : cases) {
         GlobalTimer t("short", k.days, 0, 0, k.seconds);
-        Recorder r(t);
+        TimerRecorder r(t);
         clock.Advance(k.away);
         t.Update();
         ASSERT_TRUE(r.end);
@@ -133,7 +133,7 @@ TEST_F(Timers, TheFinalTickShowsAllTheTimeGone) {
 
 TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
     GlobalTimer t("deal", 0, 1, 0, 0);
-    Recorder r(t);
+    TimerRecorder r(t);
     t.Update();
     EXPECT_TRUE(r.passed.empty());         // less than a second since the start
     clock.Advance(TimeSpan(906'000'000));  // 90.6 s
@@ -168,7 +168,7 @@ TEST_F(Timers, TicksOncePerWallClockSecondWithRoundedBreakdowns) {
 
 TEST_F(Timers, ClockChangesMoveTicksButNotTheEnd) {
     GlobalTimer t("spin", 0, 0, 10, 0);
-    Recorder r(t);
+    TimerRecorder r(t);
     clock.Advance(TimeSpan::FromSeconds(120));
     t.Update();
     ASSERT_EQ(r.passed.size(), 1u);

@@ -12,11 +12,11 @@
 namespace Tarvo {
 namespace {
 
-struct Recorder {
+struct SessionRecorder {
     std::vector<float> passed, rest;
     int ends = 0;
     Subscription a, b, c;
-    explicit Recorder(SessionTimer& t) {
+    explicit SessionRecorder(SessionTimer& t) {
         a = t.TickPassedFullSecondsEvent.Subscribe([this](float s) { passed.push_back(s); });
         b = t.TickRestFullSecondsEvent.Subscribe([this](float s) { rest.push_back(s); });
         c = t.TimePassedEvent.Subscribe([this] { ++ends; });
@@ -25,7 +25,7 @@ struct Recorder {
 
 TEST(SessionTimer, CountsGameTimeInWholeSecondsAndEndsOnce) {
     SessionTimer t(2.5f);
-    Recorder r(t);
+    SessionRecorder r(t);
     t.Start();
     for (float time : {10.0f, 10.5f, 11.2f, 12.0f, 12.6f, 13.0f, 14.0f}) t.Update(time);
     EXPECT_EQ(r.passed, (std::vector<float>{0, 1, 2}));
@@ -39,7 +39,7 @@ TEST(SessionTimer, CountsGameTimeInWholeSecondsAndEndsOnce) {
 
 TEST(SessionTimer, PauseStopsTheCountAndAddTimeSpanOnlyLengthens) {
     SessionTimer t(2);
-    Recorder r(t);
+    SessionRecorder r(t);
     t.Start();
     t.Update(0);
     t.Update(1.5f);
@@ -58,7 +58,7 @@ TEST(SessionTimer, PauseStopsTheCountAndAddTimeSpanOnlyLengthens) {
 
 TEST(SessionTimer, ZeroSpanStaysPausedUntilRestarted) {
     SessionTimer t(0);
-    Recorder r(t);
+    SessionRecorder r(t);
     t.Start();
     t.Update(5);
     EXPECT_TRUE(t.pause);

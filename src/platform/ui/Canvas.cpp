@@ -78,7 +78,7 @@ namespace Tarvo {
 namespace {
 
 // Canvases draw over the world, highest sorting order last.
-const bool installed = [] {
+const bool canvasOverlayInstalled = [] {
     ScreenOverlay::Install([](DrawContext& ctx) {
         for (Canvas* c : Canvas::RootCanvases()) c->Draw(ctx);
     });

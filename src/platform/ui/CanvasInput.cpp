@@ -11,14 +11,14 @@
 namespace Tarvo {
 namespace {
 
-struct State {
+struct CanvasInputState {
     Ref<Selectable> pressed;
     Ref<Selectable> selected;
     bool over = false;
 };
 
-State& S() {
-    static auto* s = new State();
+CanvasInputState& InputState() {
+    static auto* s = new CanvasInputState();
     return *s;
 }
 
@@ -44,7 +44,7 @@ Graphic* CanvasInput::Raycast(Vector2 screen) {
 }
 
 bool CanvasInput::PointerDown(const PointerEventData& e) {
-    auto& s = S();
+    auto& s = InputState();
     Graphic* hit = Raycast(e.position);
     Selectable* target = hit ? hit->GetComponentInParent<Selectable>() : nullptr;
     if (s.selected && s.selected.get() != target) Select(nullptr);
@@ -55,7 +55,7 @@ bool CanvasInput::PointerDown(const PointerEventData& e) {
 }
 
 void CanvasInput::PointerMove(const PointerEventData& e) {
-    auto& s = S();
+    auto& s = InputState();
     Selectable* target = s.pressed.get();
     if (!target) return;
     bool over = Over(*target, e.position);
@@ -67,7 +67,7 @@ void CanvasInput::PointerMove(const PointerEventData& e) {
 }
 
 void CanvasInput::PointerUp(const PointerEventData& e) {
-    auto& s = S();
+    auto& s = InputState();
     Selectable* target = s.pressed.get();
     s.pressed.reset();
     if (!target) return;
@@ -78,7 +78,7 @@ void CanvasInput::PointerUp(const PointerEventData& e) {
 }
 
 void CanvasInput::PointerLeave(const PointerEventData& e) {
-    auto& s = S();
+    auto& s = InputState();
     Selectable* target = s.pressed.get();
     s.pressed.reset();
     if (!target) return;
@@ -87,10 +87,10 @@ void CanvasInput::PointerLeave(const PointerEventData& e) {
     if (keep) keep->OnPointerUp(e);  // unless the exit handler destroyed it
 }
 
-Selectable* CanvasInput::selected() { return S().selected.get(); }
+Selectable* CanvasInput::selected() { return InputState().selected.get(); }
 
 void CanvasInput::Select(Selectable* sel) {
-    auto& s = S();
+    auto& s = InputState();
     if (s.selected.get() == sel) return;
     Ref<Selectable> old = s.selected;
     s.selected = sel;
@@ -107,9 +107,9 @@ void CanvasInput::Press(Key key) {
 }
 
 void CanvasInput::Reset() {
-    S().pressed.reset();
-    S().selected.reset();
-    S().over = false;
+    InputState().pressed.reset();
+    InputState().selected.reset();
+    InputState().over = false;
 }
 
 }  // namespace Tarvo
@@ -129,7 +129,7 @@ public:
     void Reset() override { CanvasInput::Reset(); }
 };
 
-const bool installed = [] {
+const bool canvasRouterInstalled = [] {
     static CanvasRouter router;
     InterfaceRouter::Install(&router);
     return true;

@@ -2,23 +2,12 @@
 
 #include <cstdlib>
 
+#include "platform/EnvVar.h"
 #include "platform/audio/AudioOutput.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
 namespace {
-
-class DriverEnv {
-public:
-    explicit DriverEnv(const char* driver) {
-        if (const char* old = std::getenv("SDL_AUDIODRIVER")) old_ = old;
-        setenv("SDL_AUDIODRIVER", driver, 1);
-    }
-    ~DriverEnv() { old_.empty() ? unsetenv("SDL_AUDIODRIVER") : setenv("SDL_AUDIODRIVER", old_.c_str(), 1); }
-
-private:
-    std::string old_;
-};
 
 TEST(AudioClip, KnowsItsLengthWithoutADevice) {
     auto clip = AudioClip::Load("spin_loop");
@@ -30,7 +19,7 @@ TEST(AudioClip, KnowsItsLengthWithoutADevice) {
 }
 
 TEST(AudioOutput, PlaysThroughTheDummyDeviceAndStops) {
-    DriverEnv env("dummy");
+    EnvVar env("SDL_AUDIODRIVER", "dummy");
     auto out = OpenAudioOutput();
     ASSERT_FALSE(out->Silent());
     auto clip = AudioClip::Load("spin_loop");
@@ -51,7 +40,7 @@ TEST(AudioOutput, PlaysThroughTheDummyDeviceAndStops) {
 }
 
 TEST(AudioOutput, WithoutAnyDeviceRunsSilentWithOneLogLine) {
-    DriverEnv env("no-such-driver");
+    EnvVar env("SDL_AUDIODRIVER", "no-such-driver");
     LogCapture log;
     auto out = OpenAudioOutput();
     ASSERT_TRUE(out);

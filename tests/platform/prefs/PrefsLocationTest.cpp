@@ -5,34 +5,9 @@
 #include <cstdlib>
 #include <optional>
 
+#include "platform/EnvVar.h"
+
 namespace Tarvo {
-namespace {
-
-// Sets (or, with nullopt, removes) an environment variable for one scope.
-class EnvVar {
-public:
-    EnvVar(const char* name, std::optional<std::string> value) : name_(name) {
-        if (const char* old = std::getenv(name)) old_ = old;
-        if (value)
-            setenv(name, value->c_str(), 1);
-        else
-            unsetenv(name);
-    }
-    ~EnvVar() {
-        if (old_)
-            setenv(name_, old_->c_str(), 1);
-        else
-            unsetenv(name_);
-    }
-    EnvVar(const EnvVar&) = delete;
-    EnvVar& operator=(const EnvVar&) = delete;
-
-private:
-    const char* name_;
-    std::optional<std::string> old_;
-};
-
-}  // namespace
 
 TEST(PrefsLocation, OptionThenEnvironmentThenDataFolder) {
     struct Case {

@@ -1,36 +1,21 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/HeadlessGame.h"
-#include "platform/render/Camera.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/MotionBlur.h"
+#include "platform/render/OffscreenScene.h"
 #include "platform/render/RenderClip.h"
-#include "platform/render/SdlBackend.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Tarvo {
 namespace {
 
 // What a drum needs of the screen: windows that clip, faces seen from behind left out, blurred copies.
-class ReelDrawing : public ::testing::Test {
+class ReelDrawing : public OffscreenScene {
 protected:
-    void SetUp() override {
-        backend =
-            SdlBackend::Create({.render = {.headless = true, .width = 64, .height = 64}, .audio = false});
-        ASSERT_TRUE(backend);
-        auto& cam = game.Spawn<Camera>("Camera");
-        cam.orthographicSize = 1;  // 32 pixels a unit
-        cam.backgroundColor = Color::Black();
-        cam.transform().SetPosition({0, 0, -10});
-    }
     // How many pixels show red.
     int Red() {
-        backend->Draw();
-        int w = 0, h = 0;
-        std::vector<Rgba8> px;
-        backend->device().ReadPixels(w, h, px);
-        int n = 0;
-        for (auto p : px) n += p.r > 128;
+        int w = 0, h = 0, n = 0;
+        for (auto p : Draw(w, h)) n += p.r > 128;
         return n;
     }
     SpriteRenderer& Square(Transform* parent = nullptr) {
@@ -41,9 +26,6 @@ protected:
         sr.color = {1, 0, 0, 1};
         return sr;
     }
-
-    HeadlessGame game;
-    std::unique_ptr<SdlBackend> backend;
 };
 
 TEST_F(ReelDrawing, RenderersBelowAWindowDrawOnlyInsideIt) {

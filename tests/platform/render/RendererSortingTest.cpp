@@ -1,31 +1,18 @@
 #include <gtest/gtest.h>
 
-#include "platform/engine/HeadlessGame.h"
-#include "platform/render/Camera.h"
 #include "platform/render/LineRenderer.h"
-#include "platform/render/SdlBackend.h"
+#include "platform/render/OffscreenScene.h"
 #include "platform/render/SpriteRenderer.h"
 
 namespace Tarvo {
 namespace {
 
 // Two white squares tinted red and blue over each other, drawn offscreen; which colour shows in the middle.
-class Overlap : public ::testing::Test {
+class Overlap : public OffscreenScene {
 protected:
-    void SetUp() override {
-        backend =
-            SdlBackend::Create({.render = {.headless = true, .width = 64, .height = 64}, .audio = false});
-        ASSERT_TRUE(backend);
-        auto& cam = game.Spawn<Camera>("Camera");
-        cam.orthographicSize = 1;  // 32 pixels a unit
-        cam.transform().SetPosition({0, 0, -10});
-    }
-
     Rgba8 Centre() {
-        backend->Draw();
         int w = 0, h = 0;
-        std::vector<Rgba8> px;
-        backend->device().ReadPixels(w, h, px);
+        auto px = Draw(w, h);
         return px[static_cast<size_t>(h / 2) * w + w / 2];
     }
 
@@ -38,9 +25,6 @@ protected:
         sr.transform().SetPosition({0, 0, z});
         return sr;
     }
-
-    HeadlessGame game;
-    std::unique_ptr<SdlBackend> backend;
 };
 
 TEST_F(Overlap, LayerThenOrderThenTheNearerOnTop) {

@@ -11,7 +11,8 @@ namespace {
 using Testing::Lines;
 using Testing::SmallMachine;
 using Ids = std::vector<int>;
-constexpr int A = 1, B = 2, W = 0, X = 3, any = -1;
+using Testing::any;
+constexpr int A = 1, B = 2, W = 0, X = 3;
 
 struct WildCase {
     const char* name;

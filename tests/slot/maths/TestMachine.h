@@ -8,6 +8,9 @@
 
 namespace Tarvo::Testing {
 
+// A pay-table cell that matches any symbol.
+constexpr int any = -1;
+
 // A machine of `reels` reels with `rows` rows each and symbols named s0, s1, …; every strip is 0, 1, …
 // and there are no rows or lines yet.
 inline Machine SmallMachine(int reels, int rows, int symbols) {

@@ -12,7 +12,8 @@ namespace {
 using Testing::SmallMachine;
 using Testing::Window;
 using Ids = std::vector<int>;
-constexpr int any = -1, none = WinEvaluator::NoSymbol;
+using Testing::any;
+constexpr int none = WinEvaluator::NoSymbol;
 
 // 5 reels x 3 rows; lines: middle, top, bottom.
 Machine FiveByThree(int symbols = 8) {

@@ -11,7 +11,7 @@ namespace {
 using test::ReelFixture;
 
 // Stands in for the slot controller: the machine's shared win templates.
-class Machine : public Component, public WinTemplateLookup {
+class SymbolMachine : public Component, public WinTemplateLookup {
 public:
     std::vector<Ref<WinSymbolBehavior>> winSymbolBehaviors;
     WinSymbolBehavior* GetWinPrefab(std::string_view tag) const override {
@@ -28,7 +28,7 @@ WinSymbolBehavior& Behaviour(HeadlessGame& game, const std::string& tag) {
 
 TEST(SlotSymbol, WinObjectsComeFromTheSymbolFirstThenTheMachine) {
     ReelFixture f;
-    auto& machine = f.game.Spawn<Machine>("Machine");
+    auto& machine = f.game.Spawn<SymbolMachine>("Machine");
     auto& own = Behaviour(f.game, "blink_own");
     auto& shared = Behaviour(f.game, "blink_shared");
     auto& sharedGlow = Behaviour(f.game, "glow");

@@ -69,9 +69,9 @@ TEST_F(PayTable, PagingWithNoTabsDoesNothing) {
 }
 
 // Reels of three rows; probe objects stand for the window positions.
-struct Machine {
+struct TableMachine {
     std::vector<std::vector<const Object*>> reels;
-    explicit Machine(int reelCount, int rows = 3) {
+    explicit TableMachine(int reelCount, int rows = 3) {
         for (int k = 0; k < reelCount; ++k) {
             reels.emplace_back();
             for (int r = 0; r < rows; ++r) {
@@ -87,7 +87,7 @@ struct Machine {
 };
 
 TEST_F(PayTable, MiddleLineOfAFiveByThreeMachineLightsTheMiddleRow) {
-    Machine m(5);
+    TableMachine m(5);
     auto grid = PayLineHelper::CellColors(m.Row(1, 5), m.reels, kLine, kBg);
     ASSERT_EQ(grid.size(), 3u);
     for (int r = 0; r < 3; ++r) {
@@ -97,7 +97,7 @@ TEST_F(PayTable, MiddleLineOfAFiveByThreeMachineLightsTheMiddleRow) {
 }
 
 TEST_F(PayTable, ReelsTheMachineLacksAndEmptyProbesAreBackground) {
-    Machine m(3);
+    TableMachine m(3);
     auto probes = m.Row(0, 3);
     probes[1] = nullptr;
     probes.push_back(m.reels[0][0]);  // a fourth reel the machine does not have
@@ -121,7 +121,7 @@ std::vector<std::vector<Color>> Cells(const PayLineHelper& grid) {
 
 TEST_F(PayTable, GridsAreListedByNameAsTextAndASecondOpeningShowsOneSet) {
     auto& w = Window(1);
-    Machine m(5);
+    TableMachine m(5);
     w.linesSource = [&] {
         return std::vector<PayLineCells>{{"Line 2", m.Row(2, 5), kLine, kBg},
                                          {"Line 10", m.Row(0, 5), kLine, kBg},
