@@ -16,14 +16,18 @@ namespace TarvoFW {
 
 void WheelController::Fields(FieldList<WheelController>& f) {
     f("Reel", &WheelController::Reel)("pointerAnimator", &WheelController::pointerAnimator)(
-        "pointerBehavior", &WheelController::pointerBehavior)("spinButton", &WheelController::spinButton)(
+        "pointerBehavior", &WheelController::pointerBehavior)(
+        "lampsController", &WheelController::lampsController)("spinButton", &WheelController::spinButton)(
         "arrowBeviour", &WheelController::arrowBeviour)("sectorLight", &WheelController::sectorLight)(
         "inRotTime", &WheelController::inRotTime)("inRotAngle", &WheelController::inRotAngle)(
         "mainRotTime", &WheelController::mainRotTime)("mainRotEase", &WheelController::mainRotEase)(
         "outRotTime", &WheelController::outRotTime)("outRotAngle", &WheelController::outRotAngle)(
         "spinStartDelay", &WheelController::spinStartDelay)(
         "spinSpeedMultiplier", &WheelController::spinSpeedMultiplier)("rotDir", &WheelController::rotDir)(
-        "lightBlinkCount", &WheelController::lightBlinkCount)(
+        "lampsFlashAtStart", &WheelController::lampsFlashAtStart)("lampsFlashDuringSpin",
+                                                                  &WheelController::lampsFlashDuringSpin)(
+        "lampsFlashEnd", &WheelController::lampsFlashEnd)("lightBlinkCount",
+                                                          &WheelController::lightBlinkCount)(
         "arrowBlinkCount", &WheelController::arrowBlinkCount)("spinSound", &WheelController::spinSound)(
         "simulate", &WheelController::simulate)("simPos", &WheelController::simPos)(
         "debug", &WheelController::debug)("backGroundButton", &WheelController::backGroundButton);
@@ -64,6 +68,7 @@ void WheelController::Start() {
         sectorAngleRad = sectorAngleDeg * 3.14159265358979f / 180.0f;
     }
     StopPointer();
+    SetLamps(lampsFlashAtStart);
     if (sectorLight) sectorLight->color = Color(1, 1, 1, 0);
     rand = sectorsCount > 0 ? Random().Range(0, sectorsCount) : 0;
     audio_ = GetComponent<AudioSource>();
@@ -99,6 +104,10 @@ void WheelController::StopPointer() {
     if (pointerAnimator) pointerAnimator->SetLocalEulerAngles({0, 0, 0});
 }
 
+void WheelController::SetLamps(LampsFlash mode) {
+    if (lampsController) lampsController->lampFlash = mode;
+}
+
 void WheelController::StartSpin(std::function<void()> completeCallBack) {
     if (arrowBeviour) arrowBeviour->CancelTween();
     if (turning_) return;
@@ -119,6 +128,7 @@ void WheelController::StartSpin(std::function<void()> completeCallBack) {
     }
     rotDirF = rotDir == RotDir::ClockWise ? -1.0f : 1.0f;
     ApplyClamps();
+    SetLamps(lampsFlashDuringSpin);
     if (simulate) nextSector = simPos;
     const float angle = AngleToTarget(currSector, nextSector, sectorsCount, rotDirF);
     if (debug) Log::Write("next: " + std::to_string(nextSector) + " ;angle: " + std::to_string(angle));
@@ -168,6 +178,7 @@ void WheelController::StartSpin(std::function<void()> completeCallBack) {
                 if (self) {
                     self->angleSpeed = 0;
                     self->StopPointer();
+                    self->SetLamps(self->lampsFlashEnd);
                 }
                 done();
             });

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Core.h"
 #include "platform/render/SpriteRenderer.h"
+#include "slot/winshow/LampsController.h"
 #include "tween/EaseAnim.h"
 #include "tween/TweenSeq.h"
 #include "wheel/RotDir.h"
@@ -26,6 +27,7 @@ public:
     Ref<Transform> Reel;
     Ref<Transform> pointerAnimator;
     Ref<PointerBehavior> pointerBehavior;
+    Ref<LampsController> lampsController;
     Ref<SceneButton> spinButton;
     Ref<ArrowBeviour> arrowBeviour;
     Ref<SpriteRenderer> sectorLight;
@@ -38,6 +40,9 @@ public:
     float spinStartDelay = 0;
     int spinSpeedMultiplier = 1;
     RotDir rotDir = RotDir::Counter;
+    LampsFlash lampsFlashAtStart = LampsFlash::Random;
+    LampsFlash lampsFlashDuringSpin = LampsFlash::Sequence;
+    LampsFlash lampsFlashEnd = LampsFlash::All;
     int lightBlinkCount = 4;
     int arrowBlinkCount = 2;
     AudioClipPtr spinSound;
@@ -79,6 +84,7 @@ private:
     void ApplyClamps();
     void Turn(float degrees);
     void StopPointer();
+    void SetLamps(LampsFlash mode);
     void CheckResult();
     void ResultStep(const std::function<void()>& completeCallBack);
     void SectorLightShow();

@@ -16,10 +16,10 @@ namespace Tarvo {
 namespace {
 
 // Writes every message it gets into a shared log as "name:Message".
-class Probe : public TouchPadMessageTarget {
+class TouchProbe : public TouchPadMessageTarget {
 public:
     std::vector<std::string>* log = nullptr;
-    std::function<void(Probe&, const std::string&)> onMessage;
+    std::function<void(TouchProbe&, const std::string&)> onMessage;
     void Awake() override {
         auto add = [this](Event<TouchPadEventArgs&>& e, std::string m) {
             subs.push_back(e.Subscribe([this, m](TouchPadEventArgs&) {
@@ -49,11 +49,11 @@ protected:
     }
     void TearDown() override { PointerInput::Reset(); }
 
-    Probe& Box(const std::string& name, Vector2 at, float z = 0) {
+    TouchProbe& Box(const std::string& name, Vector2 at, float z = 0) {
         GameObject& go = game.CreateObject(name);
         go.transform().SetPosition({at.x, at.y, z});
         go.AddComponent<BoxCollider2D>();
-        auto& p = go.AddComponent<Probe>();
+        auto& p = go.AddComponent<TouchProbe>();
         p.log = &log;
         return p;
     }
@@ -175,7 +175,7 @@ TEST_F(TouchFixture, WithRoutingOffOnlyTheTouchIsMarked) {
 TEST_F(TouchFixture, HandlersMayDestroyTargetsAndThePadDuringASend) {
     auto& a = Box("A", {0, 0}, -1);
     auto& b = Box("B", {0, 0}, 1);
-    a.onMessage = [&](Probe& self, const std::string& m) {
+    a.onMessage = [&](TouchProbe& self, const std::string& m) {
         if (m == "Down") {
             Destroy(&b.gameObject());  // the other target under the pointer
             Destroy(&self.gameObject());
@@ -190,7 +190,7 @@ TEST_F(TouchFixture, HandlersMayDestroyTargetsAndThePadDuringASend) {
     // and the pad itself
     auto& c = Box("C", {2, 0}, -1);
     Box("D", {2, 0}, 1);
-    c.onMessage = [&](Probe&, const std::string& m) {
+    c.onMessage = [&](TouchProbe&, const std::string& m) {
         if (m == "Down") Destroy(&pad->gameObject());
     };
     Play("d 2 0 u 2 0");

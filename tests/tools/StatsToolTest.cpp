@@ -97,5 +97,62 @@ TEST(StatsTool, SamplesPlotsAndRefusesBadRequests) {
     }
 }
 
+// A bonus row's share of the return: its odds times the mean prize of the game its template holds.
+TEST(StatsTool, AddsEachBonusGameAtItsTemplatesMeanPrize) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / "tarvo-stats-bonus";
+    fs::create_directories(dir / "machines");
+    fs::create_directories(dir / "templates");
+    auto sector = [](int coins) {
+        return nlohmann::json{{"name", "S"},
+                              {"components", {{{"type", "Sector"}, {"fields", {{"coins", coins}}}}}}};
+    };
+    std::ofstream(dir / "templates/W.json") << nlohmann::json{
+        {"name", "W"},
+        {"children", {{{"name", "Reel"}, {"children", {sector(100), sector(200), sector(-50)}}}}}};
+    std::ofstream(dir / "templates/C.json") << nlohmann::json{
+        {"name", "C"},
+        {"components",
+         {{{"type", "ChestMiniGamePU"}, {"fields", {{"minCoinsInChest", 30}, {"maxCoinsInChest", 10}}}}}}};
+    std::ifstream tinyFile(Tiny);
+    const nlohmann::json tiny = nlohmann::json::parse(tinyFile);
+
+    struct Case {
+        nlohmann::json game;
+        int exitCode;
+        double mean;       // when it runs
+        const char* says;  // when it refuses
+    } cases[] = {
+        {{{"game", "wheel"}, {"template", "W"}}, 0, 100, ""},   // a negative sector pays nothing
+        {{{"game", "chest"}, {"template", "C"}}, 0, 3000, ""},  // the range clamped as the window deals
+        {{{"game", "wheel"}, {"template", "Gone"}}, 1, 0, "wheel: no template 'Gone'"},
+        {{{"game", "wheel"}, {"template", "C"}}, 1, 0, "template 'C' holds no wheel game"},
+        {{{"game", "dice"}, {"template", "W"}}, 1, 0, "no game 'dice'"},
+        {{{"game", "wheel"}, {"template", "../templates/W"}}, 1, 0, "a template is named, not a path"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.game.dump());
+        nlohmann::json machine = tiny;
+        machine["bonusGames"] = {{"wheel", c.game}};
+        const fs::path file = dir / "machines/t.json";
+        std::ofstream(file) << machine;
+        ToolRun r = RunStats({file.string(), "--json"});
+        ASSERT_EQ(r.exitCode, c.exitCode) << r.err;
+        if (c.exitCode != 0) {
+            EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
+            continue;
+        }
+        const auto j = nlohmann::json::parse(r.out);
+        const auto& wheel = j["bonus_return"]["wheel"];
+        EXPECT_DOUBLE_EQ(wheel["mean_prize"].get<double>(), c.mean);
+        const double share = c.mean / j["bonus_odds"]["wheel"].get<double>() /
+                             (j["lines"].get<double>() * j["line_bet"].get<double>()) * 100;
+        EXPECT_NEAR(wheel["return_percent"].get<double>(), share, 1e-9);
+        EXPECT_NEAR(j["rtp_with_bonuses_percent"].get<double>(), j["rtp_percent"].get<double>() + share,
+                    1e-9);
+    }
+    fs::remove_all(dir);
+}
+
 }  // namespace
 }  // namespace Tarvo

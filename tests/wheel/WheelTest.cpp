@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "audio/SoundMaster.h"
+#include "platform/audio/AudioOutput.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/system/Random.h"
 #include "tween/SimpleTween.h"
@@ -128,6 +130,51 @@ TEST_F(Wheel, SimulatedPositionIsClampedToTheLastSector) {
     w.StartSpin();  // ignored while turning
     game.RunFor(2);
     EXPECT_EQ(w.CurrSector(), 7);
+}
+
+TEST_F(Wheel, PutsItsLampRingInTheModeOfEachPhase) {
+    auto& lamps = game.Spawn<LampsController>("Lamps");
+    WheelController& w = MakeWheel(8, RotDir::Counter, 1);
+    w.lampsController = &lamps;
+    w.lampsFlashAtStart = LampsFlash::NoneEnabled;
+    w.lampsFlashDuringSpin = LampsFlash::Sequence;
+    w.lampsFlashEnd = LampsFlash::All;
+    game.RunFrames(1);
+    EXPECT_EQ(lamps.lampFlash, LampsFlash::NoneEnabled);
+    w.StartSpin();
+    game.RunFor(0.5f);
+    EXPECT_EQ(lamps.lampFlash, LampsFlash::Sequence);
+    game.RunFor(1.5f);
+    EXPECT_FALSE(w.Turning());
+    EXPECT_EQ(lamps.lampFlash, LampsFlash::All);
+}
+
+TEST_F(Wheel, TheSoundSwitchSilencesBothTheLoopAndTheHit) {
+    for (bool on : {true, false}) {
+        SCOPED_TRACE(on ? "sound on" : "sound off");
+        SilentAudio out;
+        SetAudio(&out);
+        auto& sound = game.Spawn<SoundMaster>("Sound", [](SoundMaster& m) { m.saveSettings = false; });
+        game.RunFrames(1);
+        sound.SetSound(on);
+        WheelController& w = MakeWheel(4, RotDir::Counter, 1);
+        w.gameObject().AddComponent<AudioSource>();
+        w.spinSound = AudioClip::Load("spin_loop");
+        for (auto* s : w.gameObject().GetComponentsInChildren<Sector>())
+            s->hitSound = AudioClip::Load("coin");
+        game.RunFrames(1);
+        w.StartSpin();
+        game.RunFor(2);
+        std::vector<std::string> played;
+        for (auto& v : out.voices) played.push_back(v.clip + (v.loop ? " loop" : ""));
+        const std::vector<std::string> want =
+            on ? std::vector<std::string>{"spin_loop loop", "coin"} : std::vector<std::string>{};
+        EXPECT_EQ(played, want);
+        Destroy(&w.gameObject());
+        Destroy(&sound.gameObject());
+        game.RunFrames(1);
+        SetAudio(nullptr);
+    }
 }
 
 Template WheelTemplate() {

@@ -58,14 +58,29 @@ std::string CalcWinLine(const CycleFigures& f) {
            " ;payout %: " + NumberText::Of(f.SpecPayoutPercent());
 }
 
+const BonusPrize* PrizeOf(const std::vector<BonusPrize>& bonuses, const std::string& event) {
+    for (const auto& b : bonuses)
+        if (b.event == event) return &b;
+    return nullptr;
+}
+
 }  // namespace
+
+double ParSheet::BonusPercent(const CycleFigures& f, const BonusPrize& bonus) {
+    for (std::size_t e = 0; e < f.events.size() && e < f.eventSpins.size(); ++e)
+        if (f.events[e] == bonus.event && f.combinations > 0 && f.TotalBet() > 0)
+            return static_cast<double>(f.eventSpins[e]) / static_cast<double>(f.combinations) *
+                   bonus.meanCoins / f.TotalBet() * 100;
+    return 0;
+}
 
 std::string ParSheet::Odds(std::optional<double> oneIn) {
     if (!oneIn) return "never";
     return "1 in " + Fixed(*oneIn, *oneIn < 100 ? 2 : 1);
 }
 
-void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, const SampleRun* sample) {
+void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, const SampleRun* sample,
+                    const std::vector<BonusPrize>& bonuses) {
     out << "Par sheet: " << machine.name << "\n";
     out << "  reels " << machine.ReelsCount() << " (strips";
     for (const auto& r : machine.reels) out << ' ' << r.symbOrder.size();
@@ -116,11 +131,29 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
         if (JackPotUsed(machine, t))
             out << "  " << JackPotName(t) << " jackpot             " << Odds(f.OddsOf(f.jackPots[t]))
                 << " spins\n";
-    for (std::size_t e = 0; e < f.eventSpins.size(); ++e)
+    double bonusPercent = 0;
+    for (std::size_t e = 0; e < f.eventSpins.size(); ++e) {
         out << "  bonus \"" << f.events[e] << "\""
             << std::string(std::max<int>(1, 17 - static_cast<int>(f.events[e].size())), ' ')
-            << Odds(f.OddsOf(f.eventSpins[e])) << " spins\n";
-    out << "  (jackpots and bonuses are not in the return)\n";
+            << Odds(f.OddsOf(f.eventSpins[e])) << " spins";
+        if (const BonusPrize* b = PrizeOf(bonuses, f.events[e])) {
+            const double pc = BonusPercent(f, *b);
+            bonusPercent += pc;
+            out << ", " << b->game << " '" << b->templateName << "' pays " << Fixed(b->meanCoins, 1)
+                << " coins on average: + " << Fixed(pc, 6) << " %";
+        }
+        out << "\n";
+    }
+    if (bonusPercent > 0) {
+        out << "  return with bonuses      " << Fixed(f.RtpPercent() + bonusPercent, 6) << " %\n";
+        if (f.RtpWithFreeSpinsPercent())
+            out << "  with free spins, bonuses "
+                << Fixed((f.RtpPercent() + bonusPercent) / (1 - f.FreeSpinsPerSpin()), 6) << " %\n";
+        out << "  (a bonus pays fixed coins: its share falls as the bet grows; jackpots are not in the "
+               "return)\n";
+    } else {
+        out << "  (jackpots and bonuses are not in the return)\n";
+    }
 
     if (sample) {
         const auto [lo, hi] = sample->Ci95();
@@ -131,7 +164,8 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
     }
 }
 
-std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const SampleRun* sample) {
+std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const SampleRun* sample,
+                           const std::vector<BonusPrize>& bonuses) {
     using nlohmann::json;
     auto opt = [](std::optional<double> v) { return v ? json(*v) : json(nullptr); };
     json j;
@@ -155,6 +189,21 @@ std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const 
     json bonus = json::object();
     for (std::size_t e = 0; e < f.eventSpins.size(); ++e) bonus[f.events[e]] = opt(f.OddsOf(f.eventSpins[e]));
     j["bonus_odds"] = bonus;
+    json bonusReturn = json::object();
+    double bonusPercent = 0;
+    for (const auto& b : bonuses) {
+        const double pc = BonusPercent(f, b);
+        bonusPercent += pc;
+        bonusReturn[b.event] = {{"game", b.game},
+                                {"template", b.templateName},
+                                {"mean_prize", b.meanCoins},
+                                {"return_percent", pc}};
+    }
+    j["bonus_return"] = bonusReturn;
+    j["rtp_with_bonuses_percent"] = f.RtpPercent() + bonusPercent;
+    j["rtp_with_free_spins_and_bonuses_percent"] =
+        f.RtpWithFreeSpinsPercent() ? json((f.RtpPercent() + bonusPercent) / (1 - f.FreeSpinsPerSpin()))
+                                    : json(nullptr);
     j["method"] = f.method;
     j["seconds"] = f.seconds;
     if (sample) {

@@ -3,9 +3,11 @@
 
 #include <CLI/CLI.hpp>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 
+#include "BonusPrizes.h"
 #include "ParSheet.h"
 #include "SvgPlot.h"
 #include "slot/maths/ExactCycle.h"
@@ -76,6 +78,14 @@ int main(int argc, char** argv) {
         return 2;
     }
 
+    // A machine's bonus games play templates kept beside its folder (assets/machines -> assets/templates).
+    const auto bonuses = BonusPrizes::Read(
+        path, (std::filesystem::path(path).parent_path().parent_path() / "templates").string(), &error);
+    if (!bonuses) {
+        std::fprintf(stderr, "tarvo-stats: %s\n", error.c_str());
+        return 1;
+    }
+
     const WinEvaluator eval(*machine);
     const ExactCycle cycle(eval);
     CycleMethod method = cycle.Fastest();
@@ -107,8 +117,8 @@ int main(int argc, char** argv) {
         }
     }
     if (json)
-        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr) << "\n";
+        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr, *bonuses) << "\n";
     else
-        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr);
+        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr, *bonuses);
     return 0;
 }

@@ -154,32 +154,50 @@ void RenderDevice::Clear(Rgba8 c) {
 namespace {
 
 // An upright textured rectangle (most sprites, images and texts) goes through the renderer's copy, which
-// SDL's software renderer does faster than general triangles.
+// SDL's software renderer does faster than general triangles. So does one turned by a quarter: SDL's own
+// software renderer would copy that one too, but with flips only, which mirrors it instead of turning it.
 bool DrawAsCopy(SDL_Renderer* r, SDL_Texture* t, const Texture& tex, std::span<const DrawVertex> v,
                 std::span<const int> idx) {
     static const int kQuad[6] = {0, 1, 2, 0, 2, 3};
     if (v.size() != 4 || idx.size() != 6 || !std::equal(idx.begin(), idx.end(), kQuad)) return false;
-    if (v[0].y != v[1].y || v[2].y != v[3].y || v[1].x != v[2].x || v[3].x != v[0].x) return false;
+    const bool upright = v[0].y == v[1].y && v[2].y == v[3].y && v[1].x == v[2].x && v[3].x == v[0].x;
+    const bool quarter = v[0].x == v[1].x && v[2].x == v[3].x && v[1].y == v[2].y && v[3].y == v[0].y;
+    if (!upright && !quarter) return false;
     if (v[0].u != v[3].u || v[1].u != v[2].u || v[0].v != v[1].v || v[2].v != v[3].v) return false;
     for (int i = 1; i < 4; ++i)
         if (!(v[i].color == v[0].color)) return false;
-    float x0 = std::min(v[0].x, v[1].x), x1 = std::max(v[0].x, v[1].x);
-    float y0 = std::min(v[0].y, v[2].y), y1 = std::max(v[0].y, v[2].y);
-    if (x1 - x0 < 1 || y1 - y0 < 1) return false;
-    // which texture corner lands at the left and at the top decides the flips
-    bool leftFirst = v[0].x < v[1].x, topFirst = v[0].y < v[2].y;
-    float uLeft = leftFirst ? v[0].u : v[1].u, uRight = leftFirst ? v[1].u : v[0].u;
-    float vTop = topFirst ? v[0].v : v[2].v, vBottom = topFirst ? v[2].v : v[0].v;
-    int flip = (uLeft > uRight ? SDL_FLIP_HORIZONTAL : 0) | (vTop > vBottom ? SDL_FLIP_VERTICAL : 0);
-    SDL_Rect src{static_cast<int>(std::lround(std::min(uLeft, uRight) * tex.Width())),
-                 static_cast<int>(std::lround(std::min(vTop, vBottom) * tex.Height())),
-                 static_cast<int>(std::lround(std::abs(uRight - uLeft) * tex.Width())),
-                 static_cast<int>(std::lround(std::abs(vBottom - vTop) * tex.Height()))};
+    // Along the first edge u changes, along the second v; each edge's screen direction as +1 / -1.
+    const float uLen = upright ? v[1].x - v[0].x : v[1].y - v[0].y;
+    const float vLen = upright ? v[2].y - v[1].y : v[2].x - v[1].x;
+    if (std::abs(uLen) < 1 || std::abs(vLen) < 1) return false;
+    const float du = v[1].u - v[0].u, dv = v[2].v - v[1].v;
+    if (du == 0 || dv == 0) return false;
+    SDL_Rect src{static_cast<int>(std::lround(std::min(v[0].u, v[1].u) * tex.Width())),
+                 static_cast<int>(std::lround(std::min(v[1].v, v[2].v) * tex.Height())),
+                 static_cast<int>(std::lround(std::abs(du) * tex.Width())),
+                 static_cast<int>(std::lround(std::abs(dv) * tex.Height()))};
     if (src.w <= 0 || src.h <= 0) return false;
-    SDL_FRect dst{x0, y0, x1 - x0, y1 - y0};
+    // Screen directions in which u and v grow.
+    const float uDir = (uLen > 0) == (du > 0) ? 1.0f : -1.0f;
+    const float vDir = (vLen > 0) == (dv > 0) ? 1.0f : -1.0f;
+    double angle = 0;
+    int flip = 0;
+    if (upright) {
+        // u along x, v along y: flips alone place it
+        flip = (uDir < 0 ? SDL_FLIP_HORIZONTAL : 0) | (vDir < 0 ? SDL_FLIP_VERTICAL : 0);
+    } else {
+        // u along y: turn the copy so that its x axis runs where u grows; SDL turns clockwise on screen,
+        // where a turn of 90 degrees carries the y axis to -x and one of 270 degrees to +x.
+        angle = uDir > 0 ? 90 : 270;
+        const float yAxisX = uDir > 0 ? -1.0f : 1.0f;
+        if (yAxisX != vDir) flip = SDL_FLIP_VERTICAL;
+    }
+    const float w = std::abs(uLen), h = std::abs(vLen);
+    const float cx = (v[0].x + v[2].x) / 2, cy = (v[0].y + v[2].y) / 2;
+    SDL_FRect dst{cx - w / 2, cy - h / 2, w, h};
     SDL_SetTextureColorMod(t, v[0].color.r, v[0].color.g, v[0].color.b);
     SDL_SetTextureAlphaMod(t, v[0].color.a);
-    SDL_RenderCopyExF(r, t, &src, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(r, t, &src, &dst, angle, nullptr, static_cast<SDL_RendererFlip>(flip));
     SDL_SetTextureColorMod(t, 255, 255, 255);
     SDL_SetTextureAlphaMod(t, 255);
     return true;

@@ -1,20 +1,60 @@
 #pragma once
 #include "platform/engine/Core.h"
+#include "wheel/FortuneWheelInstantiator.h"
 
 namespace Tarvo {
 
-// A machine's bonus entry points, bound to pay-table events in the scene. The spin cycle asks it whether a
-// mini-game is still running before it goes on to the win show; a machine without one has no bonuses.
+class SlotPlayer;
+class SlotSoundController;
+class SlotGuiController;
+class PopUpsController;
+
+// A machine's bonus entry points, bound to pay-table events in the scene: the fortune wheel, the chest
+// game and level-progress boosts. The spin cycle asks it whether a mini-game is still running before it
+// goes on to the win show; a machine without one has no bonuses.
+//     "LineEvent": [{"target": "Bonus", "method": "SlotEvents.ShowFortuneWheel"}]
 class SlotEvents : public Component {
 public:
-    static void Fields(FieldList<SlotEvents>&) {}
+    Template chestsPrefab;
+    Ref<TarvoFW::FortuneWheelInstantiator> Instantiator;
+    bool autoStartMiniGame = true;
+
+    static void Fields(FieldList<SlotEvents>& f) {
+        f("chestsPrefab", &SlotEvents::chestsPrefab)("Instantiator", &SlotEvents::Instantiator)(
+            "autoStartMiniGame", &SlotEvents::autoStartMiniGame);
+    }
+    static void Methods(MethodList<SlotEvents>& m) {
+        m("ShowFortuneWheel", &SlotEvents::ShowFortuneWheel)("ShowChestMiniGame",
+                                                             &SlotEvents::ShowChestMiniGame)(
+            "AddLevelProgress_50", &SlotEvents::AddLevelProgress_50)("AddLevelProgress_100",
+                                                                     &SlotEvents::AddLevelProgress_100);
+    }
 
     static SlotEvents* Instance() { return Singleton<SlotEvents>::Instance(); }
+    static SlotPlayer* MPlayer();
+    static SlotSoundController* MSound();
+    static SlotGuiController* MGUI();
 
-    bool MiniGameStarted() const { return false; }
+    // A wheel this machine started is still there (it goes when its instantiator has closed it).
+    bool MiniGameStarted() const { return Instantiator && Instantiator->MiniGame() != nullptr; }
+
+    void ShowFortuneWheel();
+    void ShowChestMiniGame();
+    void AddLevelProgress_50() { AddLevelProgress(50); }
+    void AddLevelProgress_100() { AddLevelProgress(100); }
+
+    // The chest window last opened, while it lives.
+    PopUpsController* ChestWindow() const { return chestWindow_.get(); }
 
     void Awake() override { Singleton<SlotEvents>::Set(this); }
     void OnDestroy() override { Singleton<SlotEvents>::Release(*this); }
+
+private:
+    void AddLevelProgress(float amount);
+
+    Subscription wheelResult_;  // on the instantiator, once: a second wheel must not pay twice
+    Ref<TarvoFW::FortuneWheelInstantiator> subscribedTo_;
+    Ref<PopUpsController> chestWindow_;
 };
 
 }  // namespace Tarvo

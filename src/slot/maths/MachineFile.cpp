@@ -50,8 +50,9 @@ public:
 
     void ReadMachine(const Json& j) {
         if (!j.is_object()) ctx_.Fail("expected an object, got " + std::string(j.type_name()));
-        std::set<std::string> known = {"about",           "slotIcons", "reels",        "payTable",
-                                       "scatterPayTable", "payLines",  "jp_symbol_id", "jackPotIncType"};
+        std::set<std::string> known = {"about",        "slotIcons",       "reels",
+                                       "payTable",     "scatterPayTable", "payLines",
+                                       "jp_symbol_id", "jackPotIncType",  "bonusGames"};
         for (auto& [key, member] : Bools) known.insert(key);
         for (auto& [key, member] : Ints) known.insert(key);
         for (auto& [key, member] : Symbols) known.insert(key);

@@ -50,6 +50,42 @@ TEST(RenderDevice, OffscreenDrawsTexturedAndPlainTriangles) {
     EXPECT_EQ(At(px, w, 38, 16).b, 255);
 }
 
+// A picture turned by a quarter, a half or three quarters on screen keeps its corners in turn: it is
+// turned, never mirrored (a label on a wheel must read the same way round at every sector).
+TEST(RenderDevice, TurnedTexturedRectanglesTurnAndNeverMirror) {
+    auto device = RenderDevice::Create({.headless = true, .width = 32, .height = 32});
+    ASSERT_TRUE(device);
+    Texture tex(2, 2);
+    tex.filterMode = FilterMode::Point;
+    const Rgba8 colour[4] = {{255, 0, 0, 255}, {0, 255, 0, 255}, {255, 255, 0, 255}, {0, 0, 255, 255}};
+    tex.SetPixel(
+        0, 0, colour[0]);  // the texture's corners in the order of the quad's: (0, 0), (1, 0), (1, 1), (0, 1)
+    tex.SetPixel(1, 0, colour[1]);
+    tex.SetPixel(1, 1, colour[2]);
+    tex.SetPixel(0, 1, colour[3]);
+    const float corner[4][2] = {{0, 0}, {32, 0}, {32, 32}, {0, 32}};  // screen corners, clockwise
+    const int inset[4][2] = {{4, 4}, {27, 4}, {27, 27}, {4, 27}};
+    const float uv[4][2] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+    int quad[6] = {0, 1, 2, 0, 2, 3};
+    for (int turn = 0; turn < 4; ++turn) {
+        SCOPED_TRACE(turn * 90);
+        DrawVertex v[4];
+        for (int i = 0; i < 4; ++i) {
+            const int c = (i + turn) % 4;
+            v[i] = {corner[c][0], corner[c][1], {255, 255, 255, 255}, uv[i][0], uv[i][1]};
+        }
+        device->Clear({0, 0, 0, 255});
+        device->Draw(&tex, v, quad);
+        int w = 0, h = 0;
+        std::vector<Rgba8> px;
+        ASSERT_TRUE(device->ReadPixels(w, h, px));
+        for (int i = 0; i < 4; ++i) {
+            const int c = (i + turn) % 4;
+            EXPECT_EQ(At(px, w, inset[c][0], inset[c][1]), colour[i]) << "texture corner " << i;
+        }
+    }
+}
+
 TEST(TextRasterizer, DrawsTextWhiteAndEmojiInColour) {
     auto text = TextRasterizer::Render("Win 40", {.size = 24});
     ASSERT_TRUE(text);

@@ -1,0 +1,76 @@
+#include "chest/ChestMiniGamePU.h"
+
+#include <algorithm>
+
+#include "platform/system/Random.h"
+#include "platform/ui/Button.h"
+#include "player/SlotPlayer.h"
+#include "tween/ParallelTween.h"
+
+namespace Tarvo {
+
+TARVO_COMPONENT(ChestMiniGamePU);
+
+void ChestMiniGamePU::Awake() {
+    // The window turns its controls on when it has opened; a chest already chosen stays shut.
+    opened_ = OpenEvent.Subscribe([this](PopUpsController&) {
+        if (chosen_) LockChests();
+    });
+}
+
+void ChestMiniGamePU::ApplyClamps() {
+    minCoinsInChest = std::clamp(minCoinsInChest, 0, MaxHundreds);
+    maxCoinsInChest = std::clamp(maxCoinsInChest, minCoinsInChest, MaxHundreds);
+}
+
+void ChestMiniGamePU::RefreshWindow() {
+    ApplyClamps();
+    std::erase_if(chests, [](const Ref<ChestBehavior>& c) { return !c; });
+    chosen_ = false;
+    dealing_ = true;
+    const int deal = ++deal_;
+    if (touchBlocker) touchBlocker->SetActive(true);
+    taps_.clear();
+    ParallelTween group;
+    for (std::size_t i = 0; i < chests.size(); ++i) {
+        Ref<ChestBehavior> chest = chests[i];
+        const float delay = DealStep * static_cast<float>(i);
+        group.Add([chest, delay](std::function<void()> done) {
+            if (chest)
+                chest->ScaleOut(done, delay);
+            else
+                done();
+        });
+        chest->Coins = Random().Range(minCoinsInChest, maxCoinsInChest + 1) * 100;
+        if (auto* button = chest->GetComponent<Button>()) {
+            taps_.push_back(button->onClick.AddListener([this, chest] {
+                if (chest) Choose(*chest);
+            }));
+        }
+    }
+    Ref<ChestMiniGamePU> self = this;
+    group.Start([self, deal] {
+        ChestMiniGamePU* w = self.get();
+        if (!w || w->deal_ != deal) return;
+        w->dealing_ = false;
+        if (!w->chosen_ && w->touchBlocker) w->touchBlocker->SetActive(false);
+    });
+    PopUpsController::RefreshWindow();
+}
+
+void ChestMiniGamePU::Choose(ChestBehavior& chest) {
+    if (chosen_) return;
+    chosen_ = true;
+    if (touchBlocker) touchBlocker->SetActive(true);
+    // Without a blocker in the scene the other chests would still take taps.
+    LockChests();
+    if (SlotPlayer* player = SlotPlayer::Instance()) player->AddCoins(chest.Coins);
+}
+
+void ChestMiniGamePU::LockChests() {
+    for (auto& c : chests)
+        if (c)
+            if (auto* button = c->GetComponent<Button>()) button->interactable = false;
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,33 @@
+#pragma once
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace Tarvo {
+
+// What a machine's bonus rows are worth. A machine file's "bonusGames" names, for each bonus event, the
+// game it starts and the template that game plays:
+//     "bonusGames": { "wheel": { "game": "wheel", "template": "FortuneWheel" },
+//                     "chest": { "game": "chest", "template": "ChestMiniGameWindow" } }
+// and the mean prize comes from the template's own designer values: a wheel pays one sector drawn
+// uniformly, a chest window one chest dealt uniformly from its range (in hundreds, both ends included).
+struct BonusPrize {
+    std::string event;
+    std::string game;
+    std::string templateName;
+    double meanCoins = 0;
+};
+
+class BonusPrizes {
+public:
+    // The machine file's bonus games, templates looked up in `templatesDir`; an empty list when it names
+    // none, nothing (and a message) when one cannot be read.
+    static std::optional<std::vector<BonusPrize>> Read(const std::string& machinePath,
+                                                       const std::string& templatesDir, std::string* error);
+    // The mean prize of a game over its template's JSON; nothing when the template holds no such game.
+    static std::optional<double> MeanPrize(const std::string& game, const nlohmann::json& templ);
+};
+
+}  // namespace Tarvo
