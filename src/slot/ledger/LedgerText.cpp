@@ -8,7 +8,7 @@ using nlohmann::json;
 
 namespace {
 
-const char* JackPotName(JackPotType t) {
+const char* JackPotText(JackPotType t) {
     switch (t) {
         case JackPotType::Mini:
             return "mini";
@@ -21,20 +21,20 @@ const char* JackPotName(JackPotType t) {
     }
 }
 
-JackPotType JackPotOf(const std::string& s) {
+JackPotType JackPotFromText(const std::string& s) {
     if (s == "mini") return JackPotType::Mini;
     if (s == "maxi") return JackPotType::Maxi;
     if (s == "mega") return JackPotType::Mega;
     return JackPotType::None;
 }
 
-json RoundJson(const SpinRound& r) {
+json RoundToJson(const SpinRound& r) {
     return {{"time", r.time},       {"stops", r.stops},     {"bet", r.bet},
             {"lineBet", r.lineBet}, {"lines", r.lines},     {"free", r.freeSpin},
             {"win", r.win},         {"jackpot", r.jackpot}, {"freeSpinsWon", r.freeSpinsWon}};
 }
 
-SpinRound RoundOf(const json& j) {
+SpinRound RoundFromJson(const json& j) {
     SpinRound r;
     r.time = j.at("time").get<std::int64_t>();
     r.stops = j.at("stops").get<std::vector<int>>();
@@ -65,7 +65,7 @@ std::string LedgerText::Write(const SpinRecord& r) {
               {"freeSpinsLeft", s.freeSpinsLeft},
               {"pay",
                {{"coins", p.coins},
-                {"jackpot", JackPotName(p.jackPotType)},
+                {"jackpot", JackPotText(p.jackPotType)},
                 {"jackpotCoins", p.jackPotCoins},
                 {"freeSpins", p.freeSpins},
                 {"levelProgress", p.levelProgress},
@@ -95,7 +95,7 @@ std::optional<SpinRecord> LedgerText::ReadRecord(const std::string& text) {
         r.spin.freeSpinsLeft = j.at("freeSpinsLeft").get<int>();
         const json& p = j.at("pay");
         r.pay.coins = p.at("coins").get<int>();
-        r.pay.jackPotType = JackPotOf(p.at("jackpot").get<std::string>());
+        r.pay.jackPotType = JackPotFromText(p.at("jackpot").get<std::string>());
         r.pay.jackPotCoins = p.at("jackpotCoins").get<int>();
         r.pay.freeSpins = p.at("freeSpins").get<int>();
         r.pay.levelProgress = p.at("levelProgress").get<float>();
@@ -111,7 +111,7 @@ std::optional<SpinRecord> LedgerText::ReadRecord(const std::string& text) {
 
 std::string LedgerText::Write(const std::vector<SpinRound>& rounds) {
     json a = json::array();
-    for (const auto& r : rounds) a.push_back(RoundJson(r));
+    for (const auto& r : rounds) a.push_back(RoundToJson(r));
     return a.dump();
 }
 
@@ -119,7 +119,7 @@ std::vector<SpinRound> LedgerText::ReadRounds(const std::string& text) {
     std::vector<SpinRound> rounds;
     if (text.empty()) return rounds;
     try {
-        for (const json& j : json::parse(text)) rounds.push_back(RoundOf(j));
+        for (const json& j : json::parse(text)) rounds.push_back(RoundFromJson(j));
     } catch (const json::exception&) {
         return {};
     }

@@ -7,8 +7,10 @@
 namespace Tarvo {
 
 namespace {
-int ToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX)); }
-int Grow(int amount, int inc, int start) { return std::max(start, ToInt(std::int64_t{amount} + inc)); }
+int ForecastInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, 0, INT_MAX)); }
+int GrowJackPot(int amount, int inc, int start) {
+    return std::max(start, ForecastInt(std::int64_t{amount} + inc));
+}
 }  // namespace
 
 int PayoutForecast::Increase(JackPotIncType type, int value, int start) {
@@ -20,12 +22,15 @@ SpinOutcome PayoutForecast::Of(const SpinTicket& spin, int mini, int maxi, int m
     const Machine& m = eval_.machine();
     SpinOutcome out;
     // The jackpots grow before the window is looked at, so a won one pays this spin's growth too.
-    out.mini =
-        m.useMiniJacPot ? Grow(mini, Increase(jackPotIncType, jackPotIncValue, miniStart), miniStart) : mini;
-    out.maxi =
-        m.useMaxiJacPot ? Grow(maxi, Increase(jackPotIncType, jackPotIncValue, maxiStart), maxiStart) : maxi;
-    out.mega =
-        m.useMegaJacPot ? Grow(mega, Increase(jackPotIncType, jackPotIncValue, megaStart), megaStart) : mega;
+    out.mini = m.useMiniJacPot
+                   ? GrowJackPot(mini, Increase(jackPotIncType, jackPotIncValue, miniStart), miniStart)
+                   : mini;
+    out.maxi = m.useMaxiJacPot
+                   ? GrowJackPot(maxi, Increase(jackPotIncType, jackPotIncValue, maxiStart), maxiStart)
+                   : maxi;
+    out.mega = m.useMegaJacPot
+                   ? GrowJackPot(mega, Increase(jackPotIncType, jackPotIncValue, megaStart), megaStart)
+                   : mega;
 
     eval_.WindowAt(spin.stops, window_);
     eval_.Search(window_, spin.lines, result_);
@@ -55,8 +60,8 @@ SpinOutcome PayoutForecast::Of(const SpinTicket& spin, int mini, int maxi, int m
         out.levelProgress = loseSpinLevelProgress;
         return out;
     }
-    out.coins = ToInt(eval_.PaidCoins(result_, spin.lineBet));
-    out.freeSpins = ToInt(eval_.PaidFreeSpins(result_, spin.lineBet));
+    out.coins = ForecastInt(eval_.PaidCoins(result_, spin.lineBet));
+    out.freeSpins = ForecastInt(eval_.PaidFreeSpins(result_, spin.lineBet));
     out.winLines = result_.WinLinesCount();
     float progress = winSpinLevelProgress * static_cast<float>(out.winLines);
     if (m.useLineBetProgressMultiplier) progress *= static_cast<float>(spin.lineBet);

@@ -23,8 +23,8 @@ namespace Tarvo {
 TARVO_COMPONENT(SpinLedger);
 
 namespace {
-int ToInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
-std::string Num(std::int64_t v) { return std::to_string(v); }
+int LedgerInt(std::int64_t v) { return static_cast<int>(std::clamp<std::int64_t>(v, INT_MIN, INT_MAX)); }
+std::string LedgerNumber(std::int64_t v) { return std::to_string(v); }
 }  // namespace
 
 void SpinLedger::Fields(FieldList<SpinLedger>& f) {
@@ -76,7 +76,8 @@ void SpinLedger::AddSnapshot(PrefsBatch& batch) const {
 
 bool SpinLedger::Commit(PrefsBatch& batch, const char* what) {
     if (Prefs().Commit(batch)) return true;
-    Log::Write(std::string("ledger: ") + what + " of spin " + Num(record_.number) + " could not be stored");
+    Log::Write(std::string("ledger: ") + what + " of spin " + LedgerNumber(record_.number) +
+               " could not be stored");
     return false;
 }
 
@@ -120,7 +121,8 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     SlotPlayer* player = SlotPlayer::Instance();
     if (!bound_ || !ready_ || !player || !controls) return;
     if (open_) {
-        Log::Write("ledger: spin " + Num(record_.number) + " was never settled; closed as it stands");
+        Log::Write("ledger: spin " + LedgerNumber(record_.number) +
+                   " was never settled; closed as it stands");
         CommitSettled(false);
     }
     const std::string name = MachineName();
@@ -165,9 +167,10 @@ void SpinLedger::Settle(const SpinPayout* paid) {
     const SpinOutcome& pay = record_.pay;
     if (paid && (paid->coins != pay.coins || paid->jackPotCoins != pay.jackPotCoins ||
                  paid->freeSpins != pay.freeSpins || paid->levelProgress != pay.levelProgress))
-        Log::Write("ledger: spin " + Num(record_.number) + " paid " + Num(paid->coins) + " coins, jackpot " +
-                   Num(paid->jackPotCoins) + ", " + Num(paid->freeSpins) + " free spins; its stops pay " +
-                   Num(pay.coins) + ", " + Num(pay.jackPotCoins) + ", " + Num(pay.freeSpins));
+        Log::Write("ledger: spin " + LedgerNumber(record_.number) + " paid " + LedgerNumber(paid->coins) +
+                   " coins, jackpot " + LedgerNumber(paid->jackPotCoins) + ", " +
+                   LedgerNumber(paid->freeSpins) + " free spins; its stops pay " + LedgerNumber(pay.coins) +
+                   ", " + LedgerNumber(pay.jackPotCoins) + ", " + LedgerNumber(pay.freeSpins));
     CheckPaid();
     CommitSettled(false);
 }
@@ -177,11 +180,11 @@ void SpinLedger::CheckPaid() const {
     if (!player || !controls) return;
     const SpinOutcome& pay = record_.pay;
     const std::int64_t credited = std::int64_t{player->Coins()} - committedCoins_;
-    const int freeSpins = ToInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins);
+    const int freeSpins = LedgerInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins);
     if (credited != pay.Credit() || controls->FreeSpins() != freeSpins)
-        Log::Write("ledger: spin " + Num(record_.number) + " credited " + Num(credited) + " coins and left " +
-                   Num(controls->FreeSpins()) + " free spins; its stops pay " + Num(pay.Credit()) +
-                   " coins and leave " + Num(freeSpins));
+        Log::Write("ledger: spin " + LedgerNumber(record_.number) + " credited " + LedgerNumber(credited) +
+                   " coins and left " + LedgerNumber(controls->FreeSpins()) + " free spins; its stops pay " +
+                   LedgerNumber(pay.Credit()) + " coins and leave " + LedgerNumber(freeSpins));
 }
 
 void SpinLedger::CommitSettled(bool recovered) {
@@ -210,9 +213,9 @@ void SpinLedger::CommitSettled(bool recovered) {
     batch.SetString(SpinKey(name), LedgerText::Write(record_))
         .SetString(HistoryKey(name), LedgerText::Write(history))
         .SetString(TotalsKey(name), LedgerText::Write(totals_))
-        .SetInt(FreeSpinsKey(name), controls
-                                        ? controls->FreeSpins()
-                                        : ToInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins));
+        .SetInt(FreeSpinsKey(name),
+                controls ? controls->FreeSpins()
+                         : LedgerInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins));
     Commit(batch, "the payment");
     open_ = false;
     SettledEvent.Raise(record_);
@@ -224,12 +227,12 @@ void SpinLedger::Pay(const SpinOutcome& pay, std::int64_t coinsAlreadyPaid) {
     SlotPlayer* player = SlotPlayer::Instance();
     if (!player || !controls) return;
     const std::int64_t rest = pay.Credit() - coinsAlreadyPaid;
-    player->SetWinCoinsCount(ToInt(pay.Credit()));
-    if (rest > 0) player->AddCoins(ToInt(rest));
+    player->SetWinCoinsCount(LedgerInt(pay.Credit()));
+    if (rest > 0) player->AddCoins(LedgerInt(rest));
     controls->SetMiniJackPotCount(pay.mini);
     controls->SetMaxiJackPotCount(pay.maxi);
     controls->SetMegaJackPotCount(pay.mega);
-    controls->SetFreeSpinsCount(ToInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins));
+    controls->SetFreeSpinsCount(LedgerInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins));
 }
 
 void SpinLedger::OnDestroy() {
@@ -238,7 +241,8 @@ void SpinLedger::OnDestroy() {
     if (open_ && player && controls) {
         // The spin cycle went before it finished paying (its scene closed mid-spin): the rest is paid now,
         // so the spin is settled once, in this run.
-        Log::Write("ledger: spin " + Num(record_.number) + " closed before it was paid; paying the rest");
+        Log::Write("ledger: spin " + LedgerNumber(record_.number) +
+                   " closed before it was paid; paying the rest");
         Pay(record_.pay, std::int64_t{player->Coins()} - committedCoins_);
         if (player->Level() == levelAtRotate_ && player->LevelProgress() == progressAtRotate_)
             player->AddLevelProgress(record_.pay.levelProgress);
@@ -263,7 +267,7 @@ void SpinLedger::RestoreFreeSpins() {
         controls->SetLineBet(last->spin.lineBet);
     }
     controls->SetFreeSpinsCount(freeSpins);
-    Log::Write("ledger: " + Num(freeSpins) + " free spins kept from the last visit of " + name);
+    Log::Write("ledger: " + LedgerNumber(freeSpins) + " free spins kept from the last visit of " + name);
 }
 
 void SpinLedger::Join(SlotController& slot) {
@@ -324,7 +328,8 @@ Routine SpinLedger::Recover() {
     if (last && !last->settled) {
         record_ = *last;
         open_ = true;
-        Log::Write("ledger: spin " + Num(record_.number) + " of " + name + " was not paid; paying it now");
+        Log::Write("ledger: spin " + LedgerNumber(record_.number) + " of " + name +
+                   " was not paid; paying it now");
         if (machine_.showStops) {
             auto shown = std::make_shared<bool>(false);
             machine_.showStops(record_.spin.stops, [shown] { *shown = true; });

@@ -25,7 +25,7 @@ HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, 
     return r;
 }
 
-std::int64_t JackPotGrowth(const Machine& m, int start) {
+std::int64_t GrowthPerSpin(const Machine& m, int start) {
     if (m.jackPotIncType == JackPotIncType::Const) return m.jackPotIncValue;
     return static_cast<std::int64_t>(static_cast<float>(start) * static_cast<float>(m.jackPotIncValue) /
                                      100.0f);
@@ -33,9 +33,9 @@ std::int64_t JackPotGrowth(const Machine& m, int start) {
 
 // The sanitizer build plays the same paths on fewer spins: it runs them several times slower.
 #if defined(__SANITIZE_ADDRESS__)
-constexpr int Spins = 400;
+constexpr int ConservationSpins = 400;
 #else
-constexpr int Spins = 2000;
+constexpr int ConservationSpins = 2000;
 #endif
 
 struct MoneyConservation : ::testing::TestWithParam<const char*> {};
@@ -46,12 +46,12 @@ struct MoneyConservation : ::testing::TestWithParam<const char*> {};
 // the stops do not explain.
 TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheStops) {
     const std::string scene = GetParam();
-    const HeadlessPlayer::Result r = PlayOnAFreshAccount(scene, Spins, 20261224);
+    const HeadlessPlayer::Result r = PlayOnAFreshAccount(scene, ConservationSpins, 20261224);
     ASSERT_EQ(r.code, 0) << r.line;
     const auto j = nlohmann::json::parse(r.line);
     EXPECT_EQ(j["machine"], scene);
-    EXPECT_EQ(j["spins"], Spins);
-    EXPECT_EQ(j["paid_spins"].get<int>() + j["free_spins"].get<int>(), Spins);
+    EXPECT_EQ(j["spins"], ConservationSpins);
+    EXPECT_EQ(j["paid_spins"].get<int>() + j["free_spins"].get<int>(), ConservationSpins);
     const std::int64_t start = j["coins_start"], end = j["coins_end"], bet = j["bet_total"],
                        won = j["won_total"], jackpot = j["jackpot_total"], rewards = j["rewards_total"];
     EXPECT_EQ(end, start - bet + won + jackpot + rewards) << r.line;
@@ -66,7 +66,7 @@ TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheSto
     SpinResult found;
     std::int64_t mini = m.miniStart, maxi = m.maxiStart, mega = m.megaStart;
     std::int64_t sumBet = 0, sumWon = 0, sumJackpot = 0;
-    ASSERT_EQ(r.settled.size(), static_cast<std::size_t>(Spins));
+    ASSERT_EQ(r.settled.size(), static_cast<std::size_t>(ConservationSpins));
     for (const SpinRecord& s : r.settled) {
         SCOPED_TRACE("spin " + std::to_string(s.number));
         if (s.spin.freeSpin)
@@ -79,9 +79,9 @@ TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheSto
         EXPECT_EQ(s.pay.freeSpins,
                   std::min<std::int64_t>(INT_MAX, eval.PaidFreeSpins(found, s.spin.lineBet)));
 
-        if (m.useMiniJacPot) mini += JackPotGrowth(m, m.miniStart);
-        if (m.useMaxiJacPot) maxi += JackPotGrowth(m, m.maxiStart);
-        if (m.useMegaJacPot) mega += JackPotGrowth(m, m.megaStart);
+        if (m.useMiniJacPot) mini += GrowthPerSpin(m, m.miniStart);
+        if (m.useMaxiJacPot) maxi += GrowthPerSpin(m, m.maxiStart);
+        if (m.useMegaJacPot) mega += GrowthPerSpin(m, m.megaStart);
         std::int64_t paid = 0;
         if (found.jackPotType == JackPotType::Mini) paid = std::exchange(mini, m.miniStart);
         if (found.jackPotType == JackPotType::Maxi) paid = std::exchange(maxi, m.maxiStart);

@@ -21,17 +21,17 @@
 namespace Tarvo {
 namespace {
 
-constexpr const char* Scene = "gem_cavern";  // free spins, three jackpots, holds
+constexpr const char* KillScene = "gem_cavern";  // free spins, three jackpots, holds
 
 // The child: a headless player on the real store, reporting the number of every spin it settles, until it
 // is killed (or has played `spins`).
-[[noreturn]] void Play(const std::string& path, int reportFd, std::uint64_t seed, int spins) {
+[[noreturn]] void PlayUntilKilled(const std::string& path, int reportFd, std::uint64_t seed, int spins) {
     if (int null = open("/dev/null", O_WRONLY); null >= 0) dup2(null, STDERR_FILENO);
     {
         SqlitePrefs store(path);
         SetPrefs(&store);
         HeadlessPlayer::Run run;
-        run.scene = Scene;
+        run.scene = KillScene;
         run.spins = spins;
         run.seed = seed;
         run.settled = [reportFd](const SpinRecord& r) {
@@ -45,7 +45,7 @@ constexpr const char* Scene = "gem_cavern";  // free spins, three jackpots, hold
 }
 
 // Reads what the child reported until `atLeast` spins came in (false when it fell silent), then what is left.
-bool Drain(int fd, int& seen, int atLeast) {
+bool DrainReports(int fd, int& seen, int atLeast) {
     std::int64_t n;
     while (true) {
         pollfd p{fd, POLLIN, 0};
@@ -67,10 +67,10 @@ struct Books {
         SetPrefs(&store);
         Books b;
         b.coins = Prefs().GetInt("tv_slot_coins", 100000);
-        b.totals = SpinLedger::Totals(Scene);
-        b.last = SpinLedger::LastSpin(Scene);
+        b.totals = SpinLedger::Totals(KillScene);
+        b.last = SpinLedger::LastSpin(KillScene);
         const char* keys[] = {"_tv_slot_minijackpot", "_tv_slot_maxijackpot", "_tv_slot_megajackpot"};
-        for (int k = 0; k < 3; ++k) b.jackpots[k] = Prefs().GetInt(std::string(Scene) + keys[k], 0);
+        for (int k = 0; k < 3; ++k) b.jackpots[k] = Prefs().GetInt(std::string(KillScene) + keys[k], 0);
         SetPrefs(nullptr);
         return b;
     }
@@ -82,27 +82,27 @@ struct Books {
     }
 };
 
-void RunChild(const std::string& path, std::uint64_t seed, int spins, int killAfterSpins, int killAfterMicros,
-              int& seen) {
+void RunPlayer(const std::string& path, std::uint64_t seed, int spins, int killAfterSpins,
+               int killAfterMicros, int& seen) {
     int fds[2];
     ASSERT_EQ(pipe(fds), 0);
     const pid_t child = fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
         close(fds[0]);
-        Play(path, fds[1], seed, spins);
+        PlayUntilKilled(path, fds[1], seed, spins);
     }
     close(fds[1]);
     seen = 0;
     if (killAfterSpins >= 0) {
-        const bool alive = Drain(fds[0], seen, killAfterSpins);
+        const bool alive = DrainReports(fds[0], seen, killAfterSpins);
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros));
         kill(child, SIGKILL);
         EXPECT_TRUE(alive) << "the player stopped reporting";
     }
     int status = 0;
     waitpid(child, &status, 0);
-    Drain(fds[0], seen, 0);
+    DrainReports(fds[0], seen, 0);
     close(fds[0]);
     if (killAfterSpins < 0) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
@@ -117,7 +117,7 @@ TEST(SpinLedgerKill, KilledAtRandomMomentsNoCoinIsLostOrMadeAndEveryPendingSpinI
         MemoryPrefs warm;
         SetPrefs(&warm);
         HeadlessPlayer::Run run;
-        run.scene = Scene;
+        run.scene = KillScene;
         run.spins = 1;
         HeadlessPlayer::Play(run);
         SetPrefs(nullptr);
@@ -125,7 +125,7 @@ TEST(SpinLedgerKill, KilledAtRandomMomentsNoCoinIsLostOrMadeAndEveryPendingSpinI
     ScratchDir dir;
     const std::string path = dir.File("prefs.db");
     int seen = 0;
-    RunChild(path, 1, 20, -1, 0, seen);
+    RunPlayer(path, 1, 20, -1, 0, seen);
     ASSERT_EQ(seen, 20);
     Books prev = Books::Read(path);
     const std::int64_t opening = prev.coins - prev.Explained(0);
@@ -136,7 +136,7 @@ TEST(SpinLedgerKill, KilledAtRandomMomentsNoCoinIsLostOrMadeAndEveryPendingSpinI
         SCOPED_TRACE("round " + std::to_string(round));
         const int spins = std::uniform_int_distribution<int>(0, 3)(rng);
         const int micros = std::uniform_int_distribution<int>(0, 6000)(rng);
-        RunChild(path, 100 + round, 1'000'000, spins, micros, seen);
+        RunPlayer(path, 100 + round, 1'000'000, spins, micros, seen);
         const Books now = Books::Read(path);
 
         EXPECT_EQ(now.coins, now.Explained(opening)) << "no coin lost or made";
@@ -163,7 +163,7 @@ TEST(SpinLedgerKill, KilledAtRandomMomentsNoCoinIsLostOrMadeAndEveryPendingSpinI
         prev = now;
     }
     // The last start pays what is pending and plays on; the books still agree.
-    RunChild(path, 7, 3, -1, 0, seen);
+    RunPlayer(path, 7, 3, -1, 0, seen);
     const Books last = Books::Read(path);
     EXPECT_FALSE(last.Pending());
     EXPECT_EQ(last.coins, last.Explained(opening));

@@ -8,9 +8,9 @@
 namespace Tarvo {
 namespace {
 
-const std::vector<int> LineAndJackpot = {0, 0, 0, 0, 0};  // five 1s across the middle: 10 and the mini
-const std::vector<int> FreeSpinsWin = {2, 2, 2, 2, 2};    // five 3s across the middle: 2 free spins
-const std::vector<int> Loss = {0, 1, 2, 3, 4};
+const std::vector<int> StopsLineAndJackpot = {0, 0, 0, 0, 0};  // five 1s across the middle: 10 and the mini
+const std::vector<int> StopsFreeSpins = {2, 2, 2, 2, 2};       // five 3s across the middle: 2 free spins
+const std::vector<int> StopsLoss = {0, 1, 2, 3, 4};
 
 struct LedgerTest : ::testing::Test {
     Machine machine = LedgerMachine();
@@ -31,7 +31,7 @@ TEST_F(LedgerTest, BetWithItsRecordAndPaymentWithItsMarkAreTheOnlyWrites) {
     run.game.RunFrames(1);  // the panel's saves go out at the end of the frame
     prefs.writes.clear();
 
-    ASSERT_TRUE(run.Spin(LineAndJackpot));
+    ASSERT_TRUE(run.Spin(StopsLineAndJackpot));
 
     ASSERT_EQ(prefs.writes.size(), 2u) << "every save of the spin joins one of its two transactions";
     const std::string spin = SpinLedger::SpinKey(name);
@@ -69,7 +69,7 @@ TEST_F(LedgerTest, AKillBetweenAnyTwoWritesEndsWithTheSpinPaidOnce) {
         run.game.RunFrames(1);
         prefs.writes.clear();
         prefs.writes.push_back({false, {}, prefs.store});  // killed before the spin
-        ASSERT_TRUE(run.Spin(LineAndJackpot));
+        ASSERT_TRUE(run.Spin(StopsLineAndJackpot));
     }
     const std::vector<JournalPrefs::Write> points = prefs.writes;
     for (std::size_t k = 0; k < points.size(); ++k) {
@@ -100,14 +100,14 @@ TEST_F(LedgerTest, APendingSpinIsShownAtItsStopsAndPaidBeforeInputReturns) {
         LedgerRun run(eval);
         name = run.name;
         run.controls->SetMiniJackPotCount(50);
-        ASSERT_TRUE(run.Spin(LineAndJackpot, [] {}));
+        ASSERT_TRUE(run.Spin(StopsLineAndJackpot, [] {}));
         killed = prefs.store;
     }
     prefs.store = killed;
     {
         LedgerRun restarted(eval, 5);
         ASSERT_EQ(restarted.shown.size(), 1u);
-        EXPECT_EQ(restarted.shown[0], LineAndJackpot);
+        EXPECT_EQ(restarted.shown[0], StopsLineAndJackpot);
         EXPECT_EQ(restarted.inputs, (std::vector<bool>{false, true}));
         EXPECT_EQ(restarted.player->Coins(), 100000 - 1 + 10 + 51);
         EXPECT_EQ(restarted.player->LevelProgress(), 2.0f);
@@ -126,16 +126,16 @@ TEST_F(LedgerTest, FreeSpinsSurviveARestartAtTheLinesAndBetTheyWereWonAt) {
         name = run.name;
         run.controls->SetSelectedLinesCount(3, false);
         run.controls->SetLineBet(2);
-        ASSERT_TRUE(run.Spin(FreeSpinsWin));
+        ASSERT_TRUE(run.Spin(StopsFreeSpins));
         EXPECT_EQ(run.controls->FreeSpins(), 4);  // 2 x line bet
-        ASSERT_TRUE(run.Spin(Loss));              // one of them played
+        ASSERT_TRUE(run.Spin(StopsLoss));         // one of them played
     }
     LedgerRun restarted(eval);
     EXPECT_EQ(restarted.controls->FreeSpins(), 3);
     EXPECT_EQ(restarted.controls->SelectedLinesCount(), 3);
     EXPECT_EQ(restarted.controls->LineBet(), 2);
     const int coins = restarted.player->Coins();
-    ASSERT_TRUE(restarted.Spin(Loss));
+    ASSERT_TRUE(restarted.Spin(StopsLoss));
     EXPECT_EQ(restarted.player->Coins(), coins) << "a free spin costs nothing";
     const auto last = SpinLedger::History(name).front();
     EXPECT_TRUE(last.freeSpin);
@@ -153,12 +153,12 @@ TEST_F(LedgerTest, HistoryKeepsTheLastTenRoundsNewestFirst) {
     name = run.name;
     for (int i = 0; i < 12; ++i) {
         clock.Advance(TimeSpan::FromSeconds(60));
-        ASSERT_TRUE(run.Spin(i == 11 ? LineAndJackpot : Loss));
+        ASSERT_TRUE(run.Spin(i == 11 ? StopsLineAndJackpot : StopsLoss));
     }
     SetWallClock(nullptr);
     const auto rounds = SpinLedger::History(name);
     ASSERT_EQ(rounds.size(), 10u);
-    EXPECT_EQ(rounds[0].stops, LineAndJackpot);
+    EXPECT_EQ(rounds[0].stops, StopsLineAndJackpot);
     EXPECT_EQ(rounds[0].win, 10 + 22);  // the mini grew from 10 by one a spin
     EXPECT_EQ(rounds[0].jackpot, 22);
     EXPECT_EQ(rounds[0].bet, 1);
@@ -175,7 +175,7 @@ TEST_F(LedgerTest, ARefusedSpinLeavesNoRecordAndCoinsOutsideSpinsAreBookedAsThey
     name = run.name;
     run.player->SetCoinsCount(0);
     prefs.writes.clear();
-    EXPECT_FALSE(run.Spin(Loss));
+    EXPECT_FALSE(run.Spin(StopsLoss));
     EXPECT_FALSE(SpinLedger::LastSpin(name).has_value());
     EXPECT_TRUE(prefs.writes.empty());
     run.player->AddCoins(5);
@@ -192,7 +192,7 @@ TEST_F(LedgerTest, AMachineClosedMidPaymentIsPaidOnce) {
         LedgerRun run(eval);
         name = run.name;
         run.controls->SetMiniJackPotCount(50);
-        ASSERT_TRUE(run.Spin(LineAndJackpot, [&] {
+        ASSERT_TRUE(run.Spin(StopsLineAndJackpot, [&] {
             run.controls->AddMiniJackPot(1);
             run.player->AddCoins(51);  // the jackpot paid, the line coins not yet
         }));
@@ -215,10 +215,10 @@ TEST(PayoutForecast, PaysWhatTheStopsShowByTheSpinCycleRules) {
         int miniAfter;
     };
     const Case cases[] = {
-        {"a loss grows the jackpot and adds the loss progress", Loss, 1, 1, 50, 0, 0, 0, 0.5f, 51},
-        {"a line and the jackpot", LineAndJackpot, 1, 2, 50, 20, 51, 0, 4.0f, 10},
+        {"a loss grows the jackpot and adds the loss progress", StopsLoss, 1, 1, 50, 0, 0, 0, 0.5f, 51},
+        {"a line and the jackpot", StopsLineAndJackpot, 1, 2, 50, 20, 51, 0, 4.0f, 10},
         {"the jackpot alone adds no progress", {0, 0, 0, 0, 5}, 3, 4, 50, 0, 51, 0, 0.0f, 10},
-        {"free spins times the line bet", FreeSpinsWin, 3, 3, 50, 0, 0, 6, 6.0f, 51},
+        {"free spins times the line bet", StopsFreeSpins, 3, 3, 50, 0, 0, 6, 6.0f, 51},
         {"a line not played pays nothing; the window's five 1s do",
          {5, 5, 5, 5, 5},
          1,
