@@ -1,11 +1,13 @@
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
 #include <string>
 #include <vector>
 
 #include "app/Options.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/notifications/DesktopNotifications.h"
 #include "platform/prefs/PrefsLocation.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/render/SdlBackend.h"
@@ -39,6 +41,16 @@ int main(int argc, char** argv) {
     struct RestorePrefs {
         ~RestorePrefs() { SetPrefs(nullptr); }
     } restorePrefs;
+
+    // Reminders reach the desktop only from a player's game: a headless run schedules none.
+    std::unique_ptr<DesktopNotifications> notifications;
+    if (!options->headless) {
+        notifications = std::make_unique<DesktopNotifications>();
+        SetNotifications(notifications.get());
+    }
+    struct RestoreNotifications {
+        ~RestoreNotifications() { SetNotifications(nullptr); }
+    } restoreNotifications;
 
     Engine engine(EngineOptions{options->headless ? 1.0f / 35.0f : 0.0f, !options->headless});
     // The screen comes first: scenes lay their canvases out for its size. Headless runs are silent.

@@ -2,11 +2,13 @@
 
 #include <algorithm>
 
+#include "notifications/Reminders.h"
 #include "platform/engine/Singleton.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
 #include "player/SlotPlayer.h"
+#include "timers/PeriodTimer.h"
 
 namespace Tarvo {
 
@@ -76,25 +78,19 @@ void DailyRewardController::Start() {
 
 void DailyRewardController::StartNewTimer() {
     Debug("start new");
-    const int totalMinutes = std::max(0, hours) * 60 + std::max(0, minutes);
-    const float d = static_cast<float>(totalMinutes / 1440);
-    const float h = static_cast<float>(totalMinutes % 1440 / 60);
-    const float m = static_cast<float>(totalMinutes % 60);
     timerSubs_.clear();
-    gTimer_ = std::make_unique<GlobalTimer>(timerName, d, h, m, 0.0f);
+    gTimer_ = PeriodTimer::Start(timerName, hours, minutes);
     Subscribe();
     isWork_ = true;
 }
 
 void DailyRewardController::Subscribe() {
     timerSubs_.clear();
-    // What is left until the timer's first tick reports it.
-    const TimeSpan rest = gTimer_->endDT - WallClock().Now();
-    const double left = std::max(0.0, rest.TotalSeconds());
-    restDays_ = static_cast<float>(static_cast<int>(left / 86400));
-    restHours_ = static_cast<float>(static_cast<int>(left / 3600) % 24);
-    restMinutes_ = static_cast<float>(static_cast<int>(left / 60) % 60);
-    restSeconds_ = static_cast<float>(left - 60.0 * static_cast<int>(left / 60));
+    const PeriodTimer::Rest rest = PeriodTimer::Left(*gTimer_);
+    restDays_ = rest.days;
+    restHours_ = rest.hours;
+    restMinutes_ = rest.minutes;
+    restSeconds_ = rest.seconds;
     timerSubs_.push_back(
         gTimer_->TickRestDaysHourMinSecEvent.Subscribe([this](int dd, int hh, int mm, float ss) {
             restDays_ = static_cast<float>(dd);
@@ -142,7 +138,7 @@ void DailyRewardController::ResetData() {
     GlobalTimer::RemoveTimerPrefs(timerName);
 }
 
-void DailyRewardController::AddNotification() {}
+void DailyRewardController::AddNotification() { Reminders::Schedule(Reminders::DailyReward()); }
 
 void DailyRewardController::OnDestroy() { Singleton<DailyRewardController>::Release(*this); }
 

@@ -55,7 +55,7 @@ public:
     // Pays the due reward once; with none due (or no reward) it pays nothing.
     void ApplyReward(const std::optional<GameReward>& reward);
     void ResetData();
-    // Schedules the next-day reminder; the notifications hook in here.
+    // Schedules the next-day reminder.
     void AddNotification();
 
     void Start() override;

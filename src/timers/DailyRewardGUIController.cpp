@@ -27,12 +27,15 @@ void DailyRewardGUIController::Update() {
             waited_ += Time::deltaTime();
             if (waited_ < 1.5f) return;
             step_ = Step::Done;
-            if (auto* gui = World::Current().FindObjectOfType<GuiController>())
-                gui->ShowPopUp(dailyRewardPUPrefab);
+            Open_Click();
             return;
         case Step::Done:
             return;
     }
+}
+
+void DailyRewardGUIController::Open_Click() {
+    if (auto* gui = World::Current().FindObjectOfType<GuiController>()) gui->ShowPopUp(dailyRewardPUPrefab);
 }
 
 }  // namespace Tarvo

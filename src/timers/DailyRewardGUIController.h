@@ -20,6 +20,12 @@ public:
     static void Fields(FieldList<DailyRewardGUIController>& f) {
         f("dailyRewardPUPrefab", &DailyRewardGUIController::dailyRewardPUPrefab);
     }
+    static void Methods(MethodList<DailyRewardGUIController>& m) {
+        m("Open_Click", &DailyRewardGUIController::Open_Click);
+    }
+
+    // A lobby button: the window, due or not (with none due it only shows the week).
+    void Open_Click();
 
     void Update() override;
 

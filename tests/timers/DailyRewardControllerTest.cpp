@@ -11,6 +11,7 @@
 #include "platform/system/ScratchDir.h"
 #include "platform/system/WallClock.h"
 #include "player/SlotPlayer.h"
+#include "timers/DailyRewardCountdown.h"
 
 namespace Tarvo {
 namespace {
@@ -112,9 +113,17 @@ TEST_F(DailyReward, AStreakPaysEachDayOnceAndWrapsAfterSeven) {
 TEST_F(DailyReward, FromZeroDayOffersTheFirstDayAtOnce) {
     fromZero = true;
     auto r = Open();
+    Text& lobbyLabel = r->game->CreateObject("Lobby label").AddComponent<Text>();
+    r->game->Spawn<DailyRewardCountdown>("Countdown",
+                                         [&](DailyRewardCountdown& c) { c.label = &lobbyLabel; });
+    r->Frame();
+    EXPECT_EQ(lobbyLabel.text, "GET");
     EXPECT_EQ(r->daily->RewardDay(), 0);
     r->Claim();
     EXPECT_EQ(r->player->Coins(), StartCoins + 100);
+    clock.Advance(TimeSpan::FromSeconds(1));
+    r->Frame();
+    EXPECT_EQ(lobbyLabel.text, "23:59:58");
     Later(24);
     r->Frame();
     EXPECT_EQ(r->daily->RewardDay(), 1);

@@ -197,7 +197,7 @@ void SlotControls::SetJackPotCount(int count, JackPotType jackPotType) {
     }
 }
 
-void SlotControls::StoreJackPotStart(JackPotType jackPotType) const {
+void SlotControls::StoreJackPotStart(JackPotType jackPotType) {
     switch (jackPotType) {
         case JackPotType::Mini:
             return StoreInt(MiniKey, miniStart);

@@ -95,7 +95,7 @@ public:
     void SetJackPotCount(int count, JackPotType jackPotType);
     // A jackpot just paid: its start amount goes to the store at once, while the amount shown stays until
     // SetJackPotCount(0, type), so a kill in between cannot pay it twice.
-    void StoreJackPotStart(JackPotType jackPotType) const;
+    void StoreJackPotStart(JackPotType jackPotType);
 
     // --- shortcuts (every +n saturates)
     void LinesPlus_Click() { AddSelectedLinesCount(1, true); }

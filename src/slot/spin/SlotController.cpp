@@ -374,6 +374,7 @@ void SlotController::RunSlots() {
         c->ResetAutoSpinsMode();
         return;
     }
+    SpinStakeEvent.Raise();
     if (c->FreeSpins() > 0) {
         c->SetFreeSpinsCount(c->FreeSpins() - 1);
         if (!isFreeSpin) StartFreeGamesEvent.Raise();
@@ -482,6 +483,15 @@ void SlotController::RaiseScatterEvent() {
         ScatterWinEvent.Raise(scatterPayEvents_[row]);
 }
 
+// One line per settled spin: what a real-window test or a player's log can follow.
+void SlotController::Paid() {
+    std::string stops;
+    for (int s : ticket_.stops) stops += " " + std::to_string(s);
+    Log::Write("slot: spin " + std::to_string(ticket_.spin) + " ended: stops" + stops + ", won " +
+               std::to_string(SatAdd(payout_.coins, payout_.jackPotCoins)));
+    SpinPaidEvent.Raise(ticket_, payout_);
+}
+
 Routine SlotController::RunSlotsAsync() {
     auto flags = std::make_shared<SpinFlags>();
     const auto life = std::make_shared<int>(0);
@@ -530,7 +540,7 @@ Routine SlotController::RunSlotsAsync() {
         payout_.levelProgress = loseSpinLevelProgress;
         SpinPayingEvent.Raise(ticket_, payout_);
         if (SlotPlayer* p = MPlayer()) p->AddLevelProgress(loseSpinLevelProgress);
-        SpinPaidEvent.Raise(ticket_, payout_);
+        Paid();
         playFreeSpins = c->autoPlayFreeSpins && c->HasFreeSpin();
         slotsRunned = false;
         SetInputActivity(true);
@@ -609,7 +619,7 @@ Routine SlotController::RunSlotsAsync() {
         // Phase 6: progress and the show.
         while (!NoPopUp()) co_await WaitSeconds(kPopUpPoll);
         if (SlotPlayer* p = MPlayer()) p->AddLevelProgress(progress);
-        SpinPaidEvent.Raise(ticket_, payout_);
+        Paid();
         win->StartLineEvents();
 
         while (SlotEvents::Instance() && SlotEvents::Instance()->MiniGameStarted())

@@ -112,9 +112,11 @@ public:
     // The name of a won scatter row's event, as the machine file names it (bonus entry points bind to it).
     Event<const std::string&> ScatterWinEvent;
 
-    // --- hooks for keeping spins safe: the stake just before the reels turn, and the credits just before
+    // --- hooks for keeping spins safe: a spin about to take its stake (a free spin or the bet; the line
+    // check has passed), the stake just before the reels turn, and the credits just before
     // the first and just after the last of them moves (one spin's payment spans its jackpot wait, so a
     // store transaction can be opened at the first and committed at the second).
+    Event<> SpinStakeEvent;
     Event<const SpinTicket&> SpinRotateEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPayingEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPaidEvent;
@@ -216,6 +218,7 @@ private:
     void Message(const std::string& text) const;
     void ResetPaidJackPot();
     void RaiseScatterEvent();
+    void Paid();
 
     std::unique_ptr<RNG> rng_;
     Machine machine_;

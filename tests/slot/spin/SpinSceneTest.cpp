@@ -100,6 +100,7 @@ TEST_F(SpinScene, RaisesItsEventsInTheOrderOfTheSpin) {
         subs.push_back(e.Subscribe([&seen, name] { seen.push_back(name); }));
     };
     note(slot->SpinPressEvent, "press");
+    note(slot->SpinStakeEvent, "stake");
     note(slot->StartSpinEvent, "start");
     note(slot->EndSpinEvent, "end");
     note(slot->BeginWinCalcEvent, "begin calc");
@@ -115,15 +116,15 @@ TEST_F(SpinScene, RaisesItsEventsInTheOrderOfTheSpin) {
     slot->SetNextStops(find(true));
     slot->SpinPress();
     Settle();
-    EXPECT_EQ(seen, (std::vector<std::string>{"press", "start", "rotate", "end", "begin calc", "paying",
-                                              "end calc", "paid"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "stake", "start", "rotate", "end", "begin calc",
+                                              "paying", "end calc", "paid"}));
     seen.clear();
     slot->SetNextStops(find(false));
     slot->SpinPress();
     Settle();
     // a loss ends its calculation without the closing event
-    EXPECT_EQ(seen,
-              (std::vector<std::string>{"press", "start", "rotate", "end", "begin calc", "paying", "paid"}));
+    EXPECT_EQ(seen, (std::vector<std::string>{"press", "stake", "start", "rotate", "end", "begin calc",
+                                              "paying", "paid"}));
 }
 
 }  // namespace

@@ -1,0 +1,91 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/engine/Core.h"
+#include "platform/ui/Text.h"
+#include "timers/GlobalTimer.h"
+#include "wheel/FortuneWheelInstantiator.h"
+
+namespace Tarvo {
+
+class PopUpsController;
+
+// One free turn of the fortune wheel per period. The period's timer runs until it ends; then the spin is
+// available (for every scene of this run) until the wheel pays, and the next period starts.
+//     DailySpinController::Instance()->OpenSpinGame();   // the lobby's button
+class DailySpinController : public Component {
+public:
+    Template screenPrefab;
+    Ref<Text> timerText;
+    SceneEvent TimePassEvent;
+    Ref<TarvoFW::FortuneWheelInstantiator> fwInstantiator;
+    int hours = 24;
+    int minutes = 0;
+    std::string timerName = "dailySpinTimer";
+    bool debug = false;
+    // Our own: a screen canvas to hide while the wheel is open. Canvases draw over the world, so a lobby's
+    // canvas would cover the wheel.
+    Ref<GameObject> hiddenWhileOpen;
+
+    static void Fields(FieldList<DailySpinController>& f) {
+        f("screenPrefab", &DailySpinController::screenPrefab)("timerText", &DailySpinController::timerText)(
+            "TimePassEvent", &DailySpinController::TimePassEvent)(
+            "fwInstantiator", &DailySpinController::fwInstantiator)("hours", &DailySpinController::hours)(
+            "minutes", &DailySpinController::minutes)("timerName", &DailySpinController::timerName)(
+            "debug", &DailySpinController::debug)("hiddenWhileOpen", &DailySpinController::hiddenWhileOpen);
+    }
+    static void Methods(MethodList<DailySpinController>& m) {
+        m("OpenSpinGame", &DailySpinController::OpenSpinGame)(
+            "CloseSpinGame", &DailySpinController::CloseSpinGame)("ResetData",
+                                                                  &DailySpinController::ResetData);
+    }
+
+    static DailySpinController* Instance();
+    static bool HaveDailySpin() { return haveDailySpin_; }
+    // A new run of the game, where no spin is available yet: what a fresh process starts with. Tests that
+    // restart the game within one process call it.
+    static void StartOfRun() { haveDailySpin_ = false; }
+
+    bool IsWork() const { return isWork_; }
+    float RestDays() const { return restDays_; }
+    float RestHours() const { return restHours_; }
+    float RestMinutes() const { return restMinutes_; }
+    float RestSeconds() const { return restSeconds_; }
+    PopUpsController* OpenScreen() const { return screen_.get(); }
+
+    void OpenSpinGame();
+    void CloseSpinGame();
+    void ResetData();
+    void AddNotification();
+
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+    void OnDestroy() override;
+
+private:
+    void StartNewTimer();
+    void Subscribe();
+    void OnTick(int d, int h, int m, float s);
+    void OnTimePassed();
+    void OnCreate(TarvoFW::WheelController& wheel);
+    void OnSpinResult(int coins);
+    void OnClose();
+    bool WheelOpen() const;
+    void Cover(bool wheelShown);
+    void Debug(const std::string& line) const;
+
+    static inline bool haveDailySpin_ = false;
+    std::unique_ptr<GlobalTimer> gTimer_;
+    std::vector<Subscription> timerSubs_;
+    std::vector<Subscription> wheelSubs_;
+    Subscription backgroundClick_;
+    Ref<PopUpsController> screen_;
+    bool isWork_ = false;
+    bool hid_ = false;
+    float restDays_ = 0, restHours_ = 0, restMinutes_ = 0, restSeconds_ = 0;
+};
+
+}  // namespace Tarvo
