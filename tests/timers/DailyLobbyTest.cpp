@@ -1,0 +1,69 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/HeadlessGame.h"
+#include "platform/engine/SceneManager.h"
+#include "platform/notifications/ScriptedNotifications.h"
+#include "platform/render/SdlBackend.h"
+#include "platform/system/WallClock.h"
+#include "platform/ui/Button.h"
+#include "platform/ui/Text.h"
+#include "screens/GuiController.h"
+#include "timers/DailySpinController.h"
+#include "wheel/FortuneWheelInstantiator.h"
+#include "wheel/WheelController.h"
+
+namespace Tarvo {
+namespace {
+
+// The shipped lobby as a player meets it: its daily buttons, their countdowns and the wheel over it.
+TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBringsTheLobbyBack) {
+    ScriptedWallClock clock{DateTime::From(2026, 12, 18, 18, 0, 0)};
+    ScriptedNotifications reminders;
+    SetWallClock(&clock);
+    SetNotifications(&reminders);
+    DailySpinController::StartOfRun();
+    {
+        auto backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
+        ASSERT_TRUE(backend);
+        HeadlessGame game(1.0f / 35.0f);
+        game.engine().SetBackend(backend.get());
+        ASSERT_EQ(SceneManager::LoadSceneNow("lobby"), "");
+        game.RunFrames(3);
+        clock.Advance(TimeSpan::FromSeconds(1));
+        game.RunFrames(1);
+        World& w = game.world();
+        auto label = [&](const char* path) { return w.Find(path)->GetComponent<Text>()->text; };
+        EXPECT_EQ(label("Canvas/Daily offers/Daily bonus/Countdown"), "23:59:59");
+        EXPECT_EQ(label("Canvas/Daily offers/Free spin/Countdown"), "23:59:59");
+        ASSERT_EQ(reminders.sent.size(), 2u);  // the come-back reminder and the first spin period's
+        EXPECT_EQ(reminders.sent[0].channelId, "Comeback_channel");
+        EXPECT_EQ(reminders.sent[1].channelId, "DailySpin_channel");
+
+        GameObject* lobby = w.Find("Canvas");
+        auto* wheels = w.Find("Daily wheel")->GetComponent<TarvoFW::FortuneWheelInstantiator>();
+        w.Find("Canvas/Daily offers/Free spin")->GetComponent<Button>()->Press();
+        game.RunFor(0.4f);
+        ASSERT_NE(wheels->MiniGame(), nullptr);
+        EXPECT_FALSE(lobby->activeSelf());  // its canvas would cover the wheel
+        EXPECT_FALSE(wheels->MiniGame()->spinButton->interactable);
+        clock.Advance(TimeSpan::FromSeconds(1));
+        game.RunFrames(1);
+        EXPECT_EQ(label("Daily spin label/Text"), "23:59:58");
+
+        wheels->MiniGame()->BackGroundButton()->clickEvent.Invoke();
+        game.RunFor(0.6f);
+        EXPECT_EQ(wheels->MiniGame(), nullptr);
+        EXPECT_TRUE(lobby->activeSelf());
+        EXPECT_EQ(label("Daily spin label/Text"), "");
+
+        w.Find("Canvas/Daily offers/Daily bonus")->GetComponent<Button>()->Press();
+        game.RunFor(1);
+        EXPECT_FALSE(w.FindObjectOfType<GuiController>()->HasNoPopUp());  // the week, with nothing due
+        game.engine().SetBackend(nullptr);
+    }
+    SetNotifications(nullptr);
+    SetWallClock(nullptr);
+}
+
+}  // namespace
+}  // namespace Tarvo
