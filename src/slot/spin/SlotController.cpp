@@ -104,18 +104,10 @@ void SlotController::ApplyMachine(const Machine& m) {
         icons.push_back(std::move(icon));
     }
     slotIcons = std::move(icons);
-    if (slotGroupsBeh.size() != m.reels.size())
-        Log::Write("slot: the scene has " + std::to_string(slotGroupsBeh.size()) + " reels, machine '" +
-                   m.name + "' " + std::to_string(m.reels.size()));
-    for (std::size_t r = 0; r < slotGroupsBeh.size() && r < m.reels.size(); ++r) {
-        SlotGroupBehavior* reel = slotGroupsBeh[r].get();
-        if (!reel) continue;
-        reel->symbOrder = m.reels[r].symbOrder;
-        if (static_cast<int>(reel->rayCasters.size()) != m.reels[r].rows)
-            Log::Write("slot: reel " + std::to_string(r + 1) + " shows " +
-                       std::to_string(reel->rayCasters.size()) + " rows, machine '" + m.name + "' " +
-                       std::to_string(m.reels[r].rows));
-    }
+    fileRows_.clear();
+    for (const auto& r : m.reels) fileRows_.push_back(r.rows);
+    for (std::size_t r = 0; r < slotGroupsBeh.size() && r < m.reels.size(); ++r)
+        if (SlotGroupBehavior* reel = slotGroupsBeh[r].get()) reel->symbOrder = m.reels[r].symbOrder;
     payTable = m.payTable;
     payTableEvents_ = m.payTableEvents;
     scatterPayTable = m.scatterPayTable;
@@ -223,21 +215,24 @@ std::vector<std::vector<int>> SlotController::SceneLines() const {
 }
 
 // A scene whose lines cross other rows than its machine file's would not play the machine's par sheet.
-void SlotController::CheckSceneLines() const {
-    if (!fromFile_) return;
+std::string SlotController::MachineFileMismatch() const {
+    if (!fromFile_) return "";
+    for (std::size_t r = 0; r < slotGroupsBeh.size() && r < fileRows_.size(); ++r)
+        if (slotGroupsBeh[r] && static_cast<int>(slotGroupsBeh[r]->rayCasters.size()) != fileRows_[r])
+            return "reel " + std::to_string(r + 1) + " shows " +
+                   std::to_string(slotGroupsBeh[r]->rayCasters.size()) + " rows, the machine file " +
+                   std::to_string(fileRows_[r]);
+    if (slotGroupsBeh.size() != fileRows_.size())
+        return "the scene has " + std::to_string(slotGroupsBeh.size()) + " reels, the machine file " +
+               std::to_string(fileRows_.size());
     const auto scene = SceneLines();
-    if (scene.empty()) return;
-    if (scene.size() != fileLines_.size()) {
-        Log::Write("slot: the scene has " + std::to_string(scene.size()) + " pay lines, machine '" +
-                   machineFile + "' " + std::to_string(fileLines_.size()));
-        return;
-    }
+    if (scene.size() != fileLines_.size())
+        return "the scene has " + std::to_string(scene.size()) + " pay lines, the machine file " +
+               std::to_string(fileLines_.size());
     for (std::size_t i = 0; i < scene.size(); ++i)
-        if (scene[i] != fileLines_[i]) {
-            Log::Write("slot: pay line " + std::to_string(i + 1) + " crosses other rows than machine '" +
-                       machineFile + "' says");
-            return;
-        }
+        if (scene[i] != fileLines_[i])
+            return "pay line " + std::to_string(i + 1) + " crosses other rows than the machine file says";
+    return "";
 }
 
 void SlotController::CreateFullPaytable() {
@@ -276,7 +271,14 @@ void SlotController::Start() {
     }
     CreateFullPaytable();
     if (winController) winController->InitCalc(machine_);
-    CheckSceneLines();
+    // The scene's lines exist once the lines controller has started: look a frame later.
+    StartRoutine([](Ref<SlotController> self) -> Routine {
+        co_await WaitFrame();
+        if (!self) co_return;
+        const std::string why = self->MachineFileMismatch();
+        if (!why.empty())
+            Log::Write("slot: machine '" + self->machineFile + "' not played as written: " + why);
+    }(this));
     // The designer's generator choice is honoured; its default is the engine's, as before.
     rng_ = std::make_unique<RNG>(RandomGenerator, std::move(data));
     rng_->Update();

@@ -155,6 +155,9 @@ public:
     void UseMachine(Machine machine) { pending_ = std::move(machine); }
     // The maths this scene plays, as the evaluator and the statistics see it (built at start-up).
     const Machine& PlayedMachine() const { return machine_; }
+    // Why the scene does not play its machine file as the file says (its lines cross other rows, or a
+    // reel shows another number of rows); empty when it does, or when there is no file.
+    std::string MachineFileMismatch() const;
     // The last spin's stake and credits.
     const SpinTicket& Ticket() const { return ticket_; }
     const SpinPayout& Payout() const { return payout_; }
@@ -212,7 +215,7 @@ private:
     // The maths of the designer values; the lines are the machine file's or the scene's.
     Machine BuildMachine() const;
     std::vector<std::vector<int>> SceneLines() const;
-    void CheckSceneLines() const;
+
     void StartSpin();
     bool NoPopUp() const;
     void Message(const std::string& text) const;
@@ -225,6 +228,7 @@ private:
     std::optional<Machine> pending_;
     bool fromFile_ = false;
     std::vector<std::vector<int>> fileLines_;
+    std::vector<int> fileRows_;
     std::vector<std::string> payTableEvents_, scatterPayEvents_;
     std::vector<int> nextStops_;
     RoutineHandle spinRoutine_ = 0;

@@ -165,6 +165,25 @@ const std::vector<Scenario> scenarios = {
              EXPECT_EQ(seen.bets, (std::vector<std::int64_t>{0, 0, 0, 5}));
              EXPECT_FALSE(w.slot->isFreeSpin);
          }},
+    {.name = "free spins play themselves one after another when the panel says so, and no bet is taken",
+     .lines = 1,
+     .lineBet = 5,
+     .presses = {SpinWorld::Loss},
+     .setup =
+         [](SpinWorld& w) {
+             w.controls->autoPlayFreeSpins = true;
+             w.controls->SetFreeSpinsCount(3);
+             WatchTickets(w);
+             watches.push_back(w.slot->EndFreeGamesEvent.Subscribe([] { seen.bets.push_back(-1); }));
+         },
+     .coins = 0,
+     .progress = 1.5f,
+     .check =
+         [](SpinWorld& w) {
+             // three free spins; a series that ends on a losing spin raises no end event (a paying one does)
+             EXPECT_EQ(seen.bets, (std::vector<std::int64_t>{0, 0, 0}));
+             EXPECT_EQ(w.slot->spinCount, 3u);
+         }},
     {.name = "the last auto spin ends auto spinning and nothing follows",
      .lines = 1,
      .lineBet = 1,
