@@ -22,7 +22,7 @@
 namespace Tarvo {
 namespace {
 
-std::string Shots() {
+std::string DailyShots() {
     const std::string shots = std::string(TARVO_BUILD_DIR) + "/screenshots";
     std::filesystem::create_directories(shots);
     return shots;
@@ -53,7 +53,7 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
         ASSERT_EQ(reminders.sent.size(), 2u);  // the come-back reminder and the first spin period's
         EXPECT_EQ(reminders.sent[0].channelId, "Comeback_channel");
         EXPECT_EQ(reminders.sent[1].channelId, "DailySpin_channel");
-        EXPECT_TRUE(backend->SaveScreenshot(Shots() + "/lobby-daily.png"));
+        EXPECT_TRUE(backend->SaveScreenshot(DailyShots() + "/lobby-daily.png"));
 
         GameObject* lobby = w.Find("Canvas");
         auto* wheels = w.Find("Daily wheel")->GetComponent<TarvoFW::FortuneWheelInstantiator>();
@@ -65,7 +65,7 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
         clock.Advance(TimeSpan::FromSeconds(1));
         game.RunFrames(1);
         EXPECT_EQ(label("Daily spin label/Text"), "23:59:58");
-        EXPECT_TRUE(backend->SaveScreenshot(Shots() + "/lobby-daily-wheel.png"));
+        EXPECT_TRUE(backend->SaveScreenshot(DailyShots() + "/lobby-daily-wheel.png"));
 
         wheels->MiniGame()->BackGroundButton()->clickEvent.Invoke();
         game.RunFor(0.6f);
@@ -96,7 +96,7 @@ TEST(DailyLobby, TheRewardWindowOnDayThreeOffersItsReward) {
         ASSERT_NE(DailyRewardController::Instance(), nullptr);
         EXPECT_EQ(DailyRewardController::Instance()->RewardDay(), 2);
         EXPECT_FALSE(game.world().FindObjectOfType<GuiController>()->HasNoPopUp());
-        EXPECT_TRUE(backend->SaveScreenshot(Shots() + "/daily-reward-day3.png"));
+        EXPECT_TRUE(backend->SaveScreenshot(DailyShots() + "/daily-reward-day3.png"));
         game.engine().SetBackend(nullptr);
     }
     SetPrefs(nullptr);
