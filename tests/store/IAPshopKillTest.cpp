@@ -53,7 +53,7 @@ public:
     _exit(0);
 }
 
-int Credited(IPrefs& prefs) {
+int CreditedPayments(IPrefs& prefs) {
     int marks = 0;
     for (int i = 0; i < KillPacks; ++i) marks += prefs.HasKey("tv_iap_credited_" + PaymentId(i)) ? 1 : 0;
     return marks;
@@ -84,7 +84,7 @@ TEST(IAPshopKill, AKillLeavesEachPaymentCreditedWithItsMarkOrNotAtAllAndTheNextS
 
     {
         SqlitePrefs reopened(path);
-        const int marks = Credited(reopened);
+        const int marks = CreditedPayments(reopened);
         EXPECT_EQ(reopened.GetInt("tv_slot_coins", 100), 100 + 5000 * marks) << marks << " payments marked";
     }
     // The next start: every payment is handed out again, and each is credited once in all.
@@ -102,7 +102,7 @@ TEST(IAPshopKill, AKillLeavesEachPaymentCreditedWithItsMarkOrNotAtAllAndTheNextS
         game.RunFrames(2);
         EXPECT_EQ(player.Coins(), 100 + 5000 * KillPacks);
     }
-    EXPECT_EQ(Credited(store), KillPacks);
+    EXPECT_EQ(CreditedPayments(store), KillPacks);
     SetPurchaseService(nullptr);
     SetPrefs(nullptr);
 }
