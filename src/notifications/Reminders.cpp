@@ -7,11 +7,11 @@ namespace Tarvo {
 namespace {
 
 // The daily reminders fire a day after, whatever period the rewards run on.
-constexpr double Day = 86400;
+constexpr double ReminderDay = 86400;
 
 // One listener at a time, moved to the service in use: an arrival is logged once, however often reminders
 // were scheduled.
-void Listen(INotificationService& service) {
+void ListenForArrivals(INotificationService& service) {
     static Subscription subscription;
     subscription = service.NotificationReceived().Subscribe(
         [](const ReceivedNotification& n) { Log::Write(Reminders::ReceivedLine(n)); });
@@ -31,7 +31,7 @@ const Reminder& Reminders::DailyReward() {
     static const Reminder r{{"DailyReward_channel", "DailyReward", "For DailyReward notifications"},
                             "Daily Reward !",
                             "Claim your Daily Reward !!",
-                            Day};
+                            ReminderDay};
     return r;
 }
 
@@ -39,7 +39,7 @@ const Reminder& Reminders::DailySpin() {
     static const Reminder r{{"DailySpin_channel", "DailySpin", "For DailSpin notifications"},
                             "Daily Spin !",
                             "Spin Now !!!!",
-                            Day};
+                            ReminderDay};
     return r;
 }
 
@@ -50,7 +50,7 @@ int Reminders::Schedule(const Reminder& reminder) {
         service.SendNotification({reminder.title, reminder.text, reminder.smallIcon, reminder.largeIcon,
                                   WallClock().Now() + TimeSpan::FromSeconds(reminder.delaySeconds)},
                                  reminder.channel.id);
-    Listen(service);
+    ListenForArrivals(service);
     if (service.GetLastNotificationIntent()) Log::Write("App has opened with notification");
     return id;
 }

@@ -13,6 +13,7 @@ class SlotPlayer;
 class PurchaseEvents : public Component {
 public:
     static void Fields(FieldList<PurchaseEvents>&) {}
+    static void Methods(MethodList<PurchaseEvents>& m) { m("AddCoins", &PurchaseEvents::AddCoins); }
 
     SlotPlayer* MPlayer() const;
     SlotGuiController* MGui() const;

@@ -8,7 +8,6 @@
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
 #include "player/SlotPlayer.h"
-#include "timers/PeriodTimer.h"
 
 namespace Tarvo {
 
@@ -86,17 +85,10 @@ void DailyRewardController::StartNewTimer() {
 
 void DailyRewardController::Subscribe() {
     timerSubs_.clear();
-    const PeriodTimer::Rest rest = PeriodTimer::Left(*gTimer_);
-    restDays_ = rest.days;
-    restHours_ = rest.hours;
-    restMinutes_ = rest.minutes;
-    restSeconds_ = rest.seconds;
+    rest_ = PeriodTimer::Left(*gTimer_);
     timerSubs_.push_back(
         gTimer_->TickRestDaysHourMinSecEvent.Subscribe([this](int dd, int hh, int mm, float ss) {
-            restDays_ = static_cast<float>(dd);
-            restHours_ = static_cast<float>(hh);
-            restMinutes_ = static_cast<float>(mm);
-            restSeconds_ = ss;
+            rest_ = {static_cast<float>(dd), static_cast<float>(hh), static_cast<float>(mm), ss};
         }));
     timerSubs_.push_back(gTimer_->TimePassedEvent.Subscribe([this](double, double) { OnTimePassed(); }));
 }

@@ -10,6 +10,7 @@
 #include "platform/engine/Fields.h"
 #include "timers/GameReward.h"
 #include "timers/GlobalTimer.h"
+#include "timers/PeriodTimer.h"
 
 namespace Tarvo {
 
@@ -45,10 +46,10 @@ public:
     int NextRewardDay() const { return nextRewardDay_; }
     bool RepeatingReward() const { return repeatingRewards; }
     std::span<const GameReward> Rewards() const { return rewards; }
-    float RestDays() const { return restDays_; }
-    float RestHours() const { return restHours_; }
-    float RestMinutes() const { return restMinutes_; }
-    float RestSeconds() const { return restSeconds_; }
+    float RestDays() const { return rest_.days; }
+    float RestHours() const { return rest_.hours; }
+    float RestMinutes() const { return rest_.minutes; }
+    float RestSeconds() const { return rest_.seconds; }
 
     // The reward of day index d by the list's rule; none for an empty list.
     std::optional<GameReward> RewardOfDay(int day) const;
@@ -74,7 +75,7 @@ private:
     bool isWork_ = false;
     int nextRewardDay_ = 0;
     int rewardDay_ = -1;
-    float restDays_ = 0, restHours_ = 0, restMinutes_ = 0, restSeconds_ = 0;
+    PeriodTimer::Rest rest_{};
 };
 
 }  // namespace Tarvo

@@ -7,7 +7,6 @@
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
 #include "screens/GuiController.h"
-#include "timers/PeriodTimer.h"
 #include "wheel/FortuneWheelInstantiator.h"
 #include "wheel/WheelController.h"
 
@@ -59,11 +58,7 @@ void DailySpinController::StartNewTimer() {
 
 void DailySpinController::Subscribe() {
     timerSubs_.clear();
-    const PeriodTimer::Rest rest = PeriodTimer::Left(*gTimer_);
-    restDays_ = rest.days;
-    restHours_ = rest.hours;
-    restMinutes_ = rest.minutes;
-    restSeconds_ = rest.seconds;
+    rest_ = PeriodTimer::Left(*gTimer_);
     timerSubs_.push_back(gTimer_->TickRestDaysHourMinSecEvent.Subscribe(
         [this](int d, int h, int m, float s) { OnTick(d, h, m, s); }));
     timerSubs_.push_back(gTimer_->TimePassedEvent.Subscribe([this](double, double) { OnTimePassed(); }));
@@ -76,10 +71,7 @@ void DailySpinController::Update() {
 bool DailySpinController::WheelOpen() const { return fwInstantiator && fwInstantiator->MiniGame(); }
 
 void DailySpinController::OnTick(int d, int h, int m, float s) {
-    restDays_ = static_cast<float>(d);
-    restHours_ = static_cast<float>(h);
-    restMinutes_ = static_cast<float>(m);
-    restSeconds_ = s;
+    rest_ = {static_cast<float>(d), static_cast<float>(h), static_cast<float>(m), s};
     if (timerText && WheelOpen()) timerText->text = Format::Countdown(h, m, static_cast<int>(s));
 }
 

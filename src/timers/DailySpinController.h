@@ -6,6 +6,7 @@
 #include "platform/engine/Core.h"
 #include "platform/ui/Text.h"
 #include "timers/GlobalTimer.h"
+#include "timers/PeriodTimer.h"
 #include "wheel/FortuneWheelInstantiator.h"
 
 namespace Tarvo {
@@ -49,10 +50,10 @@ public:
     static void StartOfRun() { haveDailySpin_ = false; }
 
     bool IsWork() const { return isWork_; }
-    float RestDays() const { return restDays_; }
-    float RestHours() const { return restHours_; }
-    float RestMinutes() const { return restMinutes_; }
-    float RestSeconds() const { return restSeconds_; }
+    float RestDays() const { return rest_.days; }
+    float RestHours() const { return rest_.hours; }
+    float RestMinutes() const { return rest_.minutes; }
+    float RestSeconds() const { return rest_.seconds; }
     PopUpsController* OpenScreen() const { return screen_.get(); }
 
     void OpenSpinGame();
@@ -85,7 +86,7 @@ private:
     Ref<PopUpsController> screen_;
     bool isWork_ = false;
     bool hid_ = false;
-    float restDays_ = 0, restHours_ = 0, restMinutes_ = 0, restSeconds_ = 0;
+    PeriodTimer::Rest rest_{};
 };
 
 }  // namespace Tarvo

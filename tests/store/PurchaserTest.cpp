@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/HeadlessGame.h"
+#include "player/SlotPlayer.h"
 
 namespace Tarvo {
 namespace {
@@ -75,6 +76,43 @@ TEST_F(PurchaserCatalogue, DealProductsAreGatheredByType) {
     auto deals = store->ProductsOfType(RealShopType::DealCoins);
     ASSERT_EQ(deals.size(), 1u);
     EXPECT_EQ(deals[0]->kProductID, "sub");
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// The catalogue as scene data holds it: holes in the lists, each pack's purchase bound to
+// PurchaseEvents.AddCoins with its coins.
+TEST(PurchaserSceneData, PacksReadFromSceneDataCreditTheirBoundCoins) {
+    HeadlessGame game;
+    auto& player = game.Spawn<SlotPlayer>("Player", [](SlotPlayer& p) { p.defCoinsCount = 100; });
+    auto pack = [](const char* id, int coins, int type) {
+        return Json{
+            {"name", id},
+            {"kProductID", id},
+            {"shopType", type},
+            {"PurchaseEvent", {{{"target", "."}, {"method", "PurchaseEvents.AddCoins"}, {"arg", coins}}}}};
+    };
+    Json store = {{"name", "Store"},
+                  {"components",
+                   {{{"type", "Purchaser"},
+                     {"fields",
+                      {{"consumable", {nullptr, pack("small", 2500, 1)}},
+                       {"subscriptions", {pack("deal", 110000, 2)}}}}},
+                    {{"type", "PurchaseEvents"}}}}};
+    auto* catalogue = Template::FromJson("Store", store).InstantiateAs<Purchaser>();
+    ASSERT_TRUE(catalogue);
+    game.RunFrames(1);
+    ASSERT_EQ(catalogue->consumable.size(), 2u);
+    EXPECT_FALSE(catalogue->consumable[0]);
+    catalogue->consumable[1]->clickEvent.Invoke();
+    EXPECT_EQ(player.Coins(), 2600);
+    catalogue->GetProductById("deal")->clickEvent.Invoke();
+    EXPECT_EQ(player.Coins(), 112600);
+    ASSERT_EQ(catalogue->ProductsOfType(RealShopType::DealCoins).size(), 1u);
 }
 
 }  // namespace

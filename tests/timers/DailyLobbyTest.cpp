@@ -1,13 +1,20 @@
+// The shipped lobby's daily buttons as a player meets them, and the daily reward's window on day 3 of the
+// check scene. Screenshots go to <build>/screenshots.
 #include <gtest/gtest.h>
+
+#include <filesystem>
 
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/notifications/ScriptedNotifications.h"
+#include "platform/prefs/IPrefs.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/system/WallClock.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Text.h"
 #include "screens/GuiController.h"
+#include "timers/DailyRewardController.h"
 #include "timers/DailySpinController.h"
 #include "wheel/FortuneWheelInstantiator.h"
 #include "wheel/WheelController.h"
@@ -15,10 +22,18 @@
 namespace Tarvo {
 namespace {
 
+std::string DailyShots() {
+    const std::string shots = std::string(TARVO_BUILD_DIR) + "/screenshots";
+    std::filesystem::create_directories(shots);
+    return shots;
+}
+
 // The shipped lobby as a player meets it: its daily buttons, their countdowns and the wheel over it.
 TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBringsTheLobbyBack) {
     ScriptedWallClock clock{DateTime::From(2026, 12, 18, 18, 0, 0)};
     ScriptedNotifications reminders;
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
     SetWallClock(&clock);
     SetNotifications(&reminders);
     DailySpinController::StartOfRun();
@@ -38,6 +53,7 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
         ASSERT_EQ(reminders.sent.size(), 2u);  // the come-back reminder and the first spin period's
         EXPECT_EQ(reminders.sent[0].channelId, "Comeback_channel");
         EXPECT_EQ(reminders.sent[1].channelId, "DailySpin_channel");
+        EXPECT_TRUE(backend->SaveScreenshot(DailyShots() + "/lobby-daily.png"));
 
         GameObject* lobby = w.Find("Canvas");
         auto* wheels = w.Find("Daily wheel")->GetComponent<TarvoFW::FortuneWheelInstantiator>();
@@ -49,6 +65,7 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
         clock.Advance(TimeSpan::FromSeconds(1));
         game.RunFrames(1);
         EXPECT_EQ(label("Daily spin label/Text"), "23:59:58");
+        EXPECT_TRUE(backend->SaveScreenshot(DailyShots() + "/lobby-daily-wheel.png"));
 
         wheels->MiniGame()->BackGroundButton()->clickEvent.Invoke();
         game.RunFor(0.6f);
@@ -63,6 +80,26 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
     }
     SetNotifications(nullptr);
     SetWallClock(nullptr);
+    SetPrefs(nullptr);
+}
+
+TEST(DailyLobby, TheRewardWindowOnDayThreeOffersItsReward) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    {
+        auto backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
+        ASSERT_TRUE(backend);
+        HeadlessGame game(1.0f / 35.0f);
+        game.engine().SetBackend(backend.get());
+        ASSERT_EQ(SceneManager::LoadSceneNow("daily"), "");
+        game.RunFor(2.5f);  // the offer opens 1.5 s after the start, then fades in
+        ASSERT_NE(DailyRewardController::Instance(), nullptr);
+        EXPECT_EQ(DailyRewardController::Instance()->RewardDay(), 2);
+        EXPECT_FALSE(game.world().FindObjectOfType<GuiController>()->HasNoPopUp());
+        EXPECT_TRUE(backend->SaveScreenshot(DailyShots() + "/daily-reward-day3.png"));
+        game.engine().SetBackend(nullptr);
+    }
+    SetPrefs(nullptr);
 }
 
 }  // namespace

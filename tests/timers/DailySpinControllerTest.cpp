@@ -20,7 +20,7 @@
 namespace Tarvo {
 namespace {
 
-constexpr int StartCoins = 1000;
+constexpr int SpinStartCoins = 1000;
 constexpr int FirstSector = 1000;  // the shipped daily wheel's sector 0
 
 class FirstSectorRandom : public IRandom {
@@ -32,7 +32,7 @@ public:
 // One run of the game on a real preference file with the shipped wheel and backdrop templates: the
 // account, a window manager, the wheel's instantiator and the daily spin, through their first frames
 // and one second of play.
-struct GameRun {
+struct SpinGameRun {
     SqlitePrefs prefs;
     std::unique_ptr<HeadlessGame> game;
     SlotPlayer* player = nullptr;
@@ -43,13 +43,13 @@ struct GameRun {
     int periodsPassed = 0;
     Subscription passed;
 
-    GameRun(ScriptedWallClock& clock, const std::string& file, int hours, int minutes) : prefs(file) {
+    SpinGameRun(ScriptedWallClock& clock, const std::string& file, int hours, int minutes) : prefs(file) {
         SetPrefs(&prefs);
         DailySpinController::StartOfRun();
         game = std::make_unique<HeadlessGame>(1.0f / 35.0f);
         player = &game->Spawn<SlotPlayer>("Player", [](SlotPlayer& p) {
             p.saveData = true;
-            p.defCoinsCount = StartCoins;
+            p.defCoinsCount = SpinStartCoins;
         });
         gui = &game->Spawn<GuiController>("Windows");
         timerText = &game->CreateObject("Timer").AddComponent<Text>();
@@ -60,7 +60,7 @@ struct GameRun {
         clock.Advance(TimeSpan::FromSeconds(1));
         game->RunFrames(1);
     }
-    ~GameRun() {
+    ~SpinGameRun() {
         game.reset();
         SetPrefs(nullptr);
     }
@@ -104,11 +104,11 @@ protected:
         SetWallClock(nullptr);
         DailySpinController::StartOfRun();
     }
-    std::unique_ptr<GameRun> Start() {
-        return std::make_unique<GameRun>(clock, dir.File("prefs.db"), hours, minutes);
+    std::unique_ptr<SpinGameRun> Start() {
+        return std::make_unique<SpinGameRun>(clock, dir.File("prefs.db"), hours, minutes);
     }
     // A restart: the last run's process has ended.
-    std::unique_ptr<GameRun> Restart(std::unique_ptr<GameRun>& run) {
+    std::unique_ptr<SpinGameRun> Restart(std::unique_ptr<SpinGameRun>& run) {
         run.reset();
         return Start();
     }
@@ -146,7 +146,7 @@ TEST_F(DailySpin, AWaitingWheelShowsTheWaitAndItsBackgroundClosesItAtOnce) {
     EXPECT_EQ(r->timerText->text, "");
     r->game->RunFor(1);
     EXPECT_TRUE(r->gui->HasNoPopUp());
-    EXPECT_EQ(r->player->Coins(), StartCoins);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins);
     Later(27);
     r->game->RunFrames(2);
     EXPECT_EQ(lobbyLabel.text, "SPIN!");
@@ -166,7 +166,7 @@ TEST_F(DailySpin, ComingDueWhileOpenItUnblocksPaysOnceAndStaysDismissible) {
 
     r->Wheel()->spinButton->clickEvent.Invoke();
     r->game->RunFor(5);
-    EXPECT_EQ(r->player->Coins(), StartCoins + FirstSector);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins + FirstSector);
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_TRUE(r->spin->IsWork());
     EXPECT_TRUE(r->TimerKeys());
@@ -178,7 +178,7 @@ TEST_F(DailySpin, ComingDueWhileOpenItUnblocksPaysOnceAndStaysDismissible) {
 
     r->Wheel()->StartSpin();  // whatever turns it again pays nothing
     r->game->RunFor(5);
-    EXPECT_EQ(r->player->Coins(), StartCoins + FirstSector);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins + FirstSector);
 }
 
 TEST_F(DailySpin, StatesAcrossRestartsSceneChangesAndClockChanges) {
@@ -209,7 +209,7 @@ TEST_F(DailySpin, StatesAcrossRestartsSceneChangesAndClockChanges) {
     EXPECT_TRUE(r->SpinEnabled());
     r->Wheel()->spinButton->clickEvent.Invoke();
     r->game->RunFor(5);
-    EXPECT_EQ(r->player->Coins(), StartCoins + FirstSector);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins + FirstSector);
 
     // The clock set forward two periods while running: one spin comes due, not two.
     Later(48);
@@ -220,7 +220,7 @@ TEST_F(DailySpin, StatesAcrossRestartsSceneChangesAndClockChanges) {
     r = Restart(r);
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_TRUE(r->spin->IsWork());
-    EXPECT_EQ(r->player->Coins(), StartCoins + FirstSector);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins + FirstSector);
 }
 
 TEST_F(DailySpin, ASecondWheelKeepsOneBackdropAndACopyOrAResetStopsAtOnce) {

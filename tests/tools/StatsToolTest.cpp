@@ -1,5 +1,6 @@
 // tarvo-stats as a designer runs it.
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -100,7 +101,7 @@ TEST(StatsTool, SamplesPlotsAndRefusesBadRequests) {
 // A bonus row's share of the return: its odds times the mean prize of the game its template holds.
 TEST(StatsTool, AddsEachBonusGameAtItsTemplatesMeanPrize) {
     namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / "tarvo-stats-bonus";
+    const fs::path dir = fs::temp_directory_path() / ("tarvo-stats-bonus-" + std::to_string(getpid()));
     fs::create_directories(dir / "machines");
     fs::create_directories(dir / "templates");
     auto sector = [](int coins) {

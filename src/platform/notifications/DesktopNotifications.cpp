@@ -58,13 +58,13 @@ struct DesktopNotifications::Impl {
 
 namespace {
 
-std::string DefaultIconDir() {
+std::string ReminderIconDir() {
     std::string icon = Assets::Find("sprites/app_icon_large.svg");
     return icon.empty() ? std::string() : fs::path(icon).parent_path().string();
 }
 
 // Unit names take letters, digits and ":_.-"; anything else in a channel id becomes '_'.
-std::string UnitName(const std::string& channelId, int id) {
+std::string ReminderUnitName(const std::string& channelId, int id) {
     static const long long started = static_cast<long long>(WallClock().UnixSeconds());
     std::string safe;
     for (char c : channelId)
@@ -81,7 +81,7 @@ DesktopNotifications::DesktopNotifications()
                                      const char* dir = std::getenv("XDG_RUNTIME_DIR");
                                      return std::string(dir ? dir : "");
                                  }(),
-                                 DefaultIconDir(), nullptr}) {}
+                                 ReminderIconDir(), nullptr}) {}
 
 DesktopNotifications::DesktopNotifications(Setup setup) : impl_(std::make_shared<Impl>()) {
     impl_->setup = std::move(setup);
@@ -133,7 +133,7 @@ int DesktopNotifications::SendNotification(const LocalNotification& notification
     if (ways & 1) {
         const long long seconds =
             static_cast<long long>((notification.fireTime - WallClock().Now()).TotalSeconds() + 0.5);
-        ProcessRequest request{ScheduleArguments(UnitName(channelId, id), seconds, notification.title,
+        ProcessRequest request{ScheduleArguments(ReminderUnitName(channelId, id), seconds, notification.title,
                                                  notification.text, impl_->Icon(notification.largeIcon)),
                                10};
         std::weak_ptr<Impl> weak = impl_;

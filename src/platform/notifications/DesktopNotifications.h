@@ -27,6 +27,9 @@ public:
     DesktopNotifications();
     explicit DesktopNotifications(Setup setup);
     ~DesktopNotifications() override;
+    // The frame loop's poll holds this object: one service, never copied.
+    DesktopNotifications(const DesktopNotifications&) = delete;
+    DesktopNotifications& operator=(const DesktopNotifications&) = delete;
 
     void RegisterChannel(const NotificationChannel& channel) override;
     int SendNotification(const LocalNotification& notification, const std::string& channelId) override;

@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "slot/winshow/WinController.h"
-
 namespace Tarvo {
 
 TARVO_COMPONENT(SlotEventBinder);
@@ -11,6 +9,8 @@ TARVO_COMPONENT(SlotEventBinder);
 void SlotEventBinder::Start() {
     if (WinController* win = winController.get())
         lineEvents_ = win->LineEvent.Subscribe([this](const std::string& event) { Raise(event); });
+    if (SlotController* s = slot.get())
+        scatterEvents_ = s->ScatterWinEvent.Subscribe([this](const std::string& event) { Raise(event); });
 }
 
 void SlotEventBinder::Raise(const std::string& event) {

@@ -32,10 +32,17 @@ void SlotEvents::ShowFortuneWheel() {
     TarvoFW::WheelController* wheel = inst->MiniGame();
     if (!wheel) return;
     wheel->SetBlocked(autoStartMiniGame, autoStartMiniGame);
+    const SlotPlayer* p = MPlayer();
+    Log::Write(std::string("bonus: fortune wheel ") +
+               (autoStartMiniGame ? "spins by itself" : "waits for a spin") + ", balance " +
+               std::to_string(p ? p->Coins() : 0));
     if (wheelResult_.Active() && subscribedTo_.get() == inst) return;
     subscribedTo_ = inst;
     wheelResult_ = inst->SpinResultEvent.Subscribe([](int coins, bool) {
-        if (SlotPlayer* p = MPlayer()) p->AddCoins(coins);
+        SlotPlayer* p = MPlayer();
+        if (p) p->AddCoins(coins);
+        Log::Write("bonus: wheel paid " + std::to_string(coins) + ", balance " +
+                   std::to_string(p ? p->Coins() : 0));
     });
 }
 

@@ -75,6 +75,43 @@ SlotGuiController* SlotController::MGUI() { return SlotGuiController::Instance()
 
 // ---- designer values and the machine file -----------------------------------------------------------------
 
+// The maths a machine file and this controller share, field by field; `copy` takes (file's, ours) and
+// goes whichever way the caller needs.
+template <class M, class S, class Copy>
+void SlotController::Settings(M& m, S& s, Copy copy) {
+    copy(m.payTable, s.payTable);
+    copy(m.payTableEvents, s.payTableEvents_);
+    copy(m.scatterPayTable, s.scatterPayTable);
+    copy(m.scatterPayEvents, s.scatterPayEvents_);
+    copy(m.useWild, s.useWild);
+    copy(m.wild_id, s.wild_id);
+    copy(m.useWildInFirstPosition, s.useWildInFirstPosition);
+    copy(m.useScatter, s.useScatter);
+    copy(m.scatter_id, s.scatter_id);
+    copy(m.jp_symbol_id, s.jp_symbol_id);
+    copy(m.useMiniJacPot, s.useMiniJacPot);
+    copy(m.useMaxiJacPot, s.useMaxiJacPot);
+    copy(m.useMegaJacPot, s.useMegaJacPot);
+    copy(m.miniJackPotCount, s.miniJackPotCount);
+    copy(m.maxiJackPotCount, s.maxiJackPotCount);
+    copy(m.megaJackPotCount, s.megaJackPotCount);
+    copy(m.jackPotIncType, s.jackPotIncType);
+    copy(m.jackPotIncValue, s.jackPotIncValue);
+    copy(m.useLineBetMultiplier, s.useLineBetMultiplier);
+    copy(m.useLineBetFreeSpinMultiplier, s.useLineBetFreeSpinMultiplier);
+    copy(m.useLineBetProgressMultiplier, s.useLineBetProgressMultiplier);
+}
+
+// The same for what the panel keeps: the jackpots' start amounts and the bets.
+template <class M, class P, class Copy>
+void SlotController::PanelSettings(M& m, P& panel, Copy copy) {
+    copy(m.miniStart, panel.miniStart);
+    copy(m.maxiStart, panel.maxiStart);
+    copy(m.megaStart, panel.megaStart);
+    copy(m.maxLineBet, panel.maxLineBet);
+    copy(m.defLineBet, panel.defLineBet);
+}
+
 void SlotController::Validate() {
     mainRotateTimeRandomize = std::clamp(mainRotateTimeRandomize, 0, 20);
     inRotTime = std::clamp(inRotTime, 0.0f, 1.0f);
@@ -108,34 +145,10 @@ void SlotController::ApplyMachine(const Machine& m) {
     for (const auto& r : m.reels) fileRows_.push_back(r.rows);
     for (std::size_t r = 0; r < slotGroupsBeh.size() && r < m.reels.size(); ++r)
         if (SlotGroupBehavior* reel = slotGroupsBeh[r].get()) reel->symbOrder = m.reels[r].symbOrder;
-    payTable = m.payTable;
-    payTableEvents_ = m.payTableEvents;
-    scatterPayTable = m.scatterPayTable;
-    scatterPayEvents_ = m.scatterPayEvents;
-    useWild = m.useWild;
-    wild_id = m.wild_id;
-    useWildInFirstPosition = m.useWildInFirstPosition;
-    useScatter = m.useScatter;
-    scatter_id = m.scatter_id;
-    jp_symbol_id = m.jp_symbol_id;
-    useMiniJacPot = m.useMiniJacPot;
-    useMaxiJacPot = m.useMaxiJacPot;
-    useMegaJacPot = m.useMegaJacPot;
-    miniJackPotCount = m.miniJackPotCount;
-    maxiJackPotCount = m.maxiJackPotCount;
-    megaJackPotCount = m.megaJackPotCount;
-    jackPotIncType = m.jackPotIncType;
-    jackPotIncValue = m.jackPotIncValue;
-    useLineBetMultiplier = m.useLineBetMultiplier;
-    useLineBetFreeSpinMultiplier = m.useLineBetFreeSpinMultiplier;
-    useLineBetProgressMultiplier = m.useLineBetProgressMultiplier;
+    Settings(m, *this, [](const auto& file, auto& mine) { mine = file; });
     fileLines_ = m.payLines;
     if (SlotControls* c = controls.get()) {
-        c->miniStart = m.miniStart;
-        c->maxiStart = m.maxiStart;
-        c->megaStart = m.megaStart;
-        c->maxLineBet = m.maxLineBet;
-        c->defLineBet = m.defLineBet;
+        PanelSettings(m, *c, [](const auto& file, auto& panel) { panel = file; });
         c->OnValidate();
     }
     Validate();
@@ -160,36 +173,11 @@ Machine SlotController::BuildMachine() const {
         }
         m.reels.push_back(std::move(r));
     }
-    m.payTable = payTable;
-    m.payTableEvents = payTableEvents_;
+    Settings(m, *this, [](auto& machine, const auto& mine) { machine = mine; });
     m.payTableEvents.resize(payTable.size());
-    m.useWild = useWild;
-    m.wild_id = wild_id;
-    m.useWildInFirstPosition = useWildInFirstPosition;
-    m.useScatter = useScatter;
-    m.scatter_id = scatter_id;
-    m.scatterPayTable = scatterPayTable;
-    m.scatterPayEvents = scatterPayEvents_;
     m.scatterPayEvents.resize(scatterPayTable.size());
-    m.jp_symbol_id = jp_symbol_id;
-    m.useMiniJacPot = useMiniJacPot;
-    m.useMaxiJacPot = useMaxiJacPot;
-    m.useMegaJacPot = useMegaJacPot;
-    m.miniJackPotCount = miniJackPotCount;
-    m.maxiJackPotCount = maxiJackPotCount;
-    m.megaJackPotCount = megaJackPotCount;
-    m.jackPotIncType = jackPotIncType;
-    m.jackPotIncValue = jackPotIncValue;
-    m.useLineBetMultiplier = useLineBetMultiplier;
-    m.useLineBetFreeSpinMultiplier = useLineBetFreeSpinMultiplier;
-    m.useLineBetProgressMultiplier = useLineBetProgressMultiplier;
-    if (const SlotControls* c = controls.get()) {
-        m.miniStart = c->miniStart;
-        m.maxiStart = c->maxiStart;
-        m.megaStart = c->megaStart;
-        m.maxLineBet = c->maxLineBet;
-        m.defLineBet = c->defLineBet;
-    }
+    if (const SlotControls* c = controls.get())
+        PanelSettings(m, *c, [](auto& machine, const auto& panel) { machine = panel; });
     m.payLines = fromFile_ ? fileLines_ : SceneLines();
     return m;
 }

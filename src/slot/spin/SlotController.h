@@ -211,6 +211,10 @@ private:
         bool showEnded = false;
     };
 
+    template <class M, class S, class Copy>
+    static void Settings(M& m, S& s, Copy copy);
+    template <class M, class P, class Copy>
+    static void PanelSettings(M& m, P& panel, Copy copy);
     void ApplyMachine(const Machine& m);
     // The maths of the designer values; the lines are the machine file's or the scene's.
     Machine BuildMachine() const;

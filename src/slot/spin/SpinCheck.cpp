@@ -10,7 +10,7 @@ TARVO_COMPONENT(SpinCheck);
 
 void SpinCheck::Fields(FieldList<SpinCheck>& f) {
     f("slot", &SpinCheck::slot)("controls", &SpinCheck::controls)("pressAt", &SpinCheck::pressAt)(
-        "allLines", &SpinCheck::allLines);
+        "allLines", &SpinCheck::allLines)("stops", &SpinCheck::stops);
 }
 
 Routine SpinCheck::Run() {
@@ -21,7 +21,9 @@ Routine SpinCheck::Run() {
     if (allLines && controls->linesController) controls->linesController->SelectAllLines(false);
     if (pressAt < 0) co_return;
     co_await WaitSeconds(pressAt);
-    if (slot && pressAt >= 0) slot->SpinPress();
+    if (!slot || pressAt < 0) co_return;
+    if (!stops.empty()) slot->SetNextStops(stops);
+    slot->SpinPress();
 }
 
 }  // namespace Tarvo

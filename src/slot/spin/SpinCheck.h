@@ -1,4 +1,6 @@
 #pragma once
+#include <vector>
+
 #include "platform/engine/Core.h"
 
 namespace Tarvo {
@@ -14,6 +16,7 @@ public:
     Ref<SlotControls> controls;
     float pressAt = 0.5f;  // seconds after the start; below 0 (even set while waiting): never
     bool allLines = true;
+    std::vector<int> stops;  // where that press stops the reels (empty: where the generator says)
 
     static void Fields(FieldList<SpinCheck>& f);
 

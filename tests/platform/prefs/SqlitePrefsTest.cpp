@@ -301,8 +301,10 @@ TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
             pending.erase(0, whole);
             return true;
         };
-        // Most kills land mid-stream; a few during opening; the last round lets the writer run a while.
-        int delayUs = round == rounds - 1 ? 150000 : std::uniform_int_distribution<int>(0, 40000)(rng);
+        // Most kills land mid-stream; a few during opening; the last round waits for the writer's first
+        // commits however slowly a loaded machine starts it.
+        if (round == rounds - 1) readReports(30000);
+        int delayUs = round == rounds - 1 ? 20000 : std::uniform_int_distribution<int>(0, 40000)(rng);
         auto deadline = std::chrono::steady_clock::now() + std::chrono::microseconds(delayUs);
         while (std::chrono::steady_clock::now() < deadline) readReports(1);
         // The writer is killed while it may be in the middle of a commit.

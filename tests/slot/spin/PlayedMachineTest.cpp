@@ -15,9 +15,9 @@ namespace {
 
 // Each machine scene we ship plays its machine file as written: the scene's reels and lines are the
 // file's, and the maths the controller ends up with pays every window as the file's own does.
-class MachineScene : public ::testing::TestWithParam<const char*> {};
+class PlayedMachine : public ::testing::TestWithParam<const char*> {};
 
-TEST_P(MachineScene, PlaysItsMachineFileAsWritten) {
+TEST_P(PlayedMachine, PlaysItsMachineFileAsWritten) {
     const std::string name = GetParam();
     HeadlessGame game{1.0f / 35};
     ASSERT_EQ(SceneManager::LoadSceneNow(name), "");
@@ -88,7 +88,7 @@ TEST(SlotControllerStatistics, ReportTheScenesMachine) {
     EXPECT_TRUE(SlotController::CurrentSlot()->tripleCombos.empty());
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, MachineScene,
+INSTANTIATE_TEST_SUITE_P(Shipped, PlayedMachine,
                          ::testing::Values("lucky_sevens", "gem_cavern", "cosmic_ways"));
 
 }  // namespace
