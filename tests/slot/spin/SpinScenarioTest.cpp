@@ -40,6 +40,14 @@ struct Seen {
 Seen seen;
 std::vector<Subscription> watches;
 
+// The texts of the message windows open now.
+std::string Messages() {
+    std::string out;
+    for (auto* m : SlotGuiController::Instance()->GetComponentsInChildren<WarningMessController>())
+        out += m->Message();
+    return out;
+}
+
 void WatchTickets(SpinWorld& w) {
     watches.push_back(w.slot->SpinRotateEvent.Subscribe([](const SpinTicket& t) {
         seen.bets.push_back(t.bet);
@@ -219,6 +227,24 @@ const std::vector<Scenario> scenarios = {
              ASSERT_EQ(seen.stops.size(), 2u);
              EXPECT_EQ(seen.stops[1], seen.stops[0]);
              for (auto& reel : w.slot->slotGroupsBeh) EXPECT_FALSE(reel->IsSpinning());
+         }},
+    {.name = "coins below the total bet: a message, auto spinning ends, nothing is taken",
+     .lines = 2,
+     .lineBet = 10,
+     .presses = {},
+     .setup =
+         [](SpinWorld& w) {
+             w.player->SetCoinsCount(100019);  // one spin's 20 coins, then 19
+             w.player->SetCoinsCount(19);
+             w.controls->AutoSpin_Click();
+         },
+     .coins = 19 - 100000,
+     .progress = 0,
+     .check =
+         [](SpinWorld& w) {
+             EXPECT_EQ(Messages(), "You have no money.");
+             EXPECT_FALSE(w.controls->Auto());
+             EXPECT_EQ(w.slot->spinCount, 0u);
          }},
     {.name = "a win past the coin range saturates: coins, win display and free spins stop at the top",
      .lines = 1,
