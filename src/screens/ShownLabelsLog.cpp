@@ -7,10 +7,6 @@ namespace Tarvo {
 
 TARVO_COMPONENT(ShownLabelsLog);
 
-void ShownLabelsLog::Start() {
-    if (slot) stopped_ = slot->EndSpinEvent.Subscribe([] { Log::Write("shown: reels stopped"); });
-}
-
 void ShownLabelsLog::Update() {
     seen_.resize(texts.size() + textMeshes.size());
     for (std::size_t i = 0; i < texts.size(); ++i)

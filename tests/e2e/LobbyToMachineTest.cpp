@@ -67,10 +67,10 @@ TEST(LobbyToMachine, ASpinPaysWhatTheWindowShowsAndTheBalanceOutlivesARestart) {
 
     ASSERT_TRUE(x.ClickUntil(kSpinButton[0], kSpinButton[1], "Spins count from game start: 1")) << x.Run();
     std::size_t pressed = x.Run().find("Spins count from game start: 1");
-    const std::string ended = "shown: reels stopped";
+    const std::string ended = "slot: spin 1 ended";
     ASSERT_TRUE(WaitFor([&] { return x.Run().find(ended, pressed) != std::string::npos; }, 30s)) << x.Run();
-    // The win is paid after the reels stop and the balance counts up to it for at most 3 s: what the
-    // labels show once they have settled.
+    // The spin is paid as it ends and the labels count up to it for at most 3 s: what they show once they
+    // have settled.
     std::this_thread::sleep_for(4s);
     std::string win, shown;
     std::int64_t after = 0;
