@@ -3,33 +3,20 @@
 // presses Allow or Cancel, and prints the text of the page the game's redirect listener answered with.
 //   node answer-login.js URL allow|cancel
 'use strict';
-const fs = require('fs');
-const os = require('os');
 const path = require('path');
+const { withChromium } = require('../headless-chromium');
 const puppeteer = require(path.join(__dirname, '../../tools/devsocial/node_modules/puppeteer-core'));
 
-(async () => {
-  const [url, choice] = process.argv.slice(2);
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), 'tarvo-chromium-'));
-  const args = ['--disable-gpu', '--disable-quic', '--no-first-run', '--disable-background-networking',
-                '--disable-component-update', '--disable-sync', `--user-data-dir=${profile}`];
-  // Chromium's sandbox refuses to run as root, and only then is it left off
-  if (process.geteuid && process.geteuid() === 0) args.push('--no-sandbox');
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
-                                           headless: true, args, timeout: 60000 });
-  try {
-    const page = await browser.newPage();
-    await page.goto(url, { waitUntil: 'load', timeout: 30000 });
-    const who = await page.$eval('#who', (e) => e.textContent);
-    await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 30000 }),
-                       page.click(choice === 'cancel' ? '#cancel' : '#allow')]);
-    const answer = await page.evaluate(() => document.body.innerText);
-    console.log(`login page for ${who}; answered at ${new URL(page.url()).origin}: ${answer.replace(/\s+/g, ' ')}`);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
-})().catch((e) => {
+const [url, choice] = process.argv.slice(2);
+withChromium(puppeteer, async (browser) => {
+  const page = await browser.newPage();
+  await page.goto(url, { waitUntil: 'load', timeout: 30000 });
+  const who = await page.$eval('#who', (e) => e.textContent);
+  await Promise.all([page.waitForNavigation({ waitUntil: 'load', timeout: 30000 }),
+                     page.click(choice === 'cancel' ? '#cancel' : '#allow')]);
+  const answer = await page.evaluate(() => document.body.innerText);
+  console.log(`login page for ${who}; answered at ${new URL(page.url()).origin}: ${answer.replace(/\s+/g, ' ')}`);
+}).catch((e) => {
   console.error(`answer-login: ${e.message}`);
   process.exit(1);
 });

@@ -5,28 +5,14 @@
 //   node sign-in.js URL_FILE OUT_FILE
 "use strict";
 const fs = require("fs");
-const os = require("os");
 const path = require("path");
+const { withChromium } = require("../../headless-chromium");
 const puppeteer = require(path.join(__dirname, "../../../tools/devwallet/node_modules/puppeteer-core"));
 
 async function main() {
   const [urlFile, outFile] = process.argv.slice(2);
   const url = fs.readFileSync(urlFile, "utf8").trim();
-  const profile = fs.mkdtempSync(path.join(os.tmpdir(), "tarvo-chromium-"));
-  const args = [
-    "--headless",
-    "--disable-gpu",
-    "--disable-quic",
-    "--no-first-run",
-    "--disable-background-networking",
-    "--disable-component-update",
-    "--disable-sync",
-    `--user-data-dir=${profile}`,
-  ];
-  // The sandbox cannot start as root; everywhere else it stays on.
-  if (process.geteuid && process.geteuid() === 0) args.push("--no-sandbox");
-  const browser = await puppeteer.launch({ executablePath: process.env.CHROMIUM || "/usr/bin/chromium", args, headless: true });
-  try {
+  await withChromium(puppeteer, async (browser) => {
     const origin = new URL(url).origin;
     await browser.defaultBrowserContext().overridePermissions(origin, ["clipboard-read", "clipboard-sanitized-write"]);
     const page = await browser.newPage();
@@ -39,10 +25,7 @@ async function main() {
     const answer = await page.evaluate(() => navigator.clipboard.readText());
     fs.writeFileSync(outFile, answer);
     console.log(`clipboard: ${answer.length} characters`);
-  } finally {
-    await browser.close();
-    fs.rmSync(profile, { recursive: true, force: true });
-  }
+  });
 }
 
 main().catch((e) => {
