@@ -8,6 +8,7 @@
 #include <random>
 #include <vector>
 
+#include "platform/ReportingChild.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
@@ -58,22 +59,17 @@ TEST(SlotPlayerKill, KilledWhileCreditingReopensWithACommittedBalance) {
     std::mt19937 rng(std::random_device{}());
     std::int32_t expectedStart = 100000;
     for (int round = 0; round < 3; ++round) {
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        const pid_t child = fork();
-        ASSERT_GE(child, 0);
-        if (child == 0) {
-            close(fds[0]);
-            CreditForever(path, fds[1]);
-        }
-        close(fds[1]);
+        const auto writer = ReportingChild::Start([&](int out) { CreditForever(path, out); });
+        ASSERT_GE(writer.pid, 0);
+        const pid_t child = writer.pid;
         std::vector<std::int32_t> seen;
-        const bool alive = Drain(fds[0], seen, 1 + std::uniform_int_distribution<std::size_t>(20, 400)(rng));
+        const bool alive =
+            Drain(writer.reports, seen, 1 + std::uniform_int_distribution<std::size_t>(20, 400)(rng));
         kill(child, SIGKILL);
         int status = 0;
         waitpid(child, &status, 0);
-        Drain(fds[0], seen, 0);
-        close(fds[0]);
+        Drain(writer.reports, seen, 0);
+        close(writer.reports);
         ASSERT_TRUE(alive) << "the child stopped reporting";
         ASSERT_EQ(seen.front(), expectedStart) << "round " << round << " did not load the last balance";
 

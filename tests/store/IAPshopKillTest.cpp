@@ -9,6 +9,7 @@
 #include <random>
 #include <string>
 
+#include "platform/ReportingChild.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
@@ -62,25 +63,19 @@ int CreditedPayments(IPrefs& prefs) {
 TEST(IAPshopKill, AKillLeavesEachPaymentCreditedWithItsMarkOrNotAtAllAndTheNextStartCreditsTheRestOnce) {
     ScratchDir dir;
     const std::string path = dir.File("prefs.db");
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        CreditPayments(path, fds[1]);
-    }
-    close(fds[1]);
+    const auto writer = ReportingChild::Start([&](int out) { CreditPayments(path, out); });
+    ASSERT_GE(writer.pid, 0);
+    const pid_t child = writer.pid;
     char go = 0;
-    pollfd p{fds[0], POLLIN, 0};
+    pollfd p{writer.reports, POLLIN, 0};
     ASSERT_EQ(poll(&p, 1, 10000), 1);
-    ASSERT_EQ(read(fds[0], &go, 1), 1);
+    ASSERT_EQ(read(writer.reports, &go, 1), 1);
     std::mt19937 rng(std::random_device{}());
     usleep(std::uniform_int_distribution<int>(1000, 40000)(rng));
     kill(child, SIGKILL);
     int status = 0;
     waitpid(child, &status, 0);
-    close(fds[0]);
+    close(writer.reports);
 
     {
         SqlitePrefs reopened(path);

@@ -18,6 +18,7 @@
 #include <random>
 #include <sstream>
 
+#include "platform/ReportingChild.h"
 #include "platform/system/Log.h"
 #include "platform/system/ScratchDir.h"
 
@@ -263,12 +264,7 @@ TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
     bool anyReport = false;
     for (int round = 0; round < rounds; round++) {
         SCOPED_TRACE("round " + std::to_string(round));
-        int fds[2];
-        ASSERT_EQ(pipe(fds), 0);
-        pid_t pid = fork();
-        ASSERT_GE(pid, 0);
-        if (pid == 0) {
-            close(fds[0]);
+        const auto writer = ReportingChild::Start([&](int out) {
             SqlitePrefs p(path);
             // The text is written first, so it is always the counter or one ahead of it.
             for (int i = p.GetInt("counter") + 1;; i++) {
@@ -281,19 +277,20 @@ TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
                     .DeleteKey("mark_" + std::to_string(p.GetInt("batch")))
                     .SetInt("mark_" + std::to_string(i), i);
                 if (!p.Commit(batch)) _exit(1);
-                if (write(fds[1], &i, sizeof i) != sizeof i) _exit(1);
+                if (write(out, &i, sizeof i) != sizeof i) _exit(1);
             }
-        }
-        close(fds[1]);
+        });
+        ASSERT_GE(writer.pid, 0);
+        const pid_t pid = writer.pid;
 
         int last = -1;
         std::string pending;
         // False once the writer's end is closed, or when nothing came within the timeout.
         auto readReports = [&](int timeoutMs) {
             char buf[4096];
-            pollfd pfd{fds[0], POLLIN, 0};
+            pollfd pfd{writer.reports, POLLIN, 0};
             if (poll(&pfd, 1, timeoutMs) <= 0) return false;
-            ssize_t n = read(fds[0], buf, sizeof buf);
+            ssize_t n = read(writer.reports, buf, sizeof buf);
             if (n <= 0) return false;
             pending.append(buf, static_cast<std::size_t>(n));
             std::size_t whole = pending.size() / sizeof(int) * sizeof(int);
@@ -313,7 +310,7 @@ TEST(SqlitePrefs, SurvivesTheWriterBeingKilledAtAnyMoment) {
         waitpid(pid, &status, 0);
         while (readReports(1000)) {
         }
-        close(fds[0]);
+        close(writer.reports);
 
         LogCapture log;
         SqlitePrefs p;

@@ -10,6 +10,7 @@
 #include <random>
 #include <thread>
 
+#include "platform/ReportingChild.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -84,26 +85,20 @@ struct Books {
 
 void RunPlayer(const std::string& path, std::uint64_t seed, int spins, int killAfterSpins,
                int killAfterMicros, int& seen) {
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-        close(fds[0]);
-        PlayUntilKilled(path, fds[1], seed, spins);
-    }
-    close(fds[1]);
+    const auto player = ReportingChild::Start([&](int out) { PlayUntilKilled(path, out, seed, spins); });
+    ASSERT_GE(player.pid, 0);
+    const pid_t child = player.pid;
     seen = 0;
     if (killAfterSpins >= 0) {
-        const bool alive = DrainReports(fds[0], seen, killAfterSpins);
+        const bool alive = DrainReports(player.reports, seen, killAfterSpins);
         std::this_thread::sleep_for(std::chrono::microseconds(killAfterMicros));
         kill(child, SIGKILL);
         EXPECT_TRUE(alive) << "the player stopped reporting";
     }
     int status = 0;
     waitpid(child, &status, 0);
-    DrainReports(fds[0], seen, 0);
-    close(fds[0]);
+    DrainReports(player.reports, seen, 0);
+    close(player.reports);
     if (killAfterSpins < 0) {
         EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
     }
