@@ -7,6 +7,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/SceneShot.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/system/Format.h"
 #include "platform/ui/Button.h"
@@ -20,33 +21,12 @@ namespace {
 
 // The bonus check scene drawn offscreen: the wheel turning and lit, the chests after a tap. The pictures
 // are kept in the build folder (screenshots/) to look at.
-class BonusShot : public ::testing::Test {
+class BonusShot : public SceneShot {
 protected:
     void SetUp() override {
-        PointerInput::Reset();
-        CanvasInput::Reset();
-        backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
-        ASSERT_TRUE(backend);
-        game.engine().SetBackend(backend.get());
-        ASSERT_EQ(SceneManager::LoadSceneNow("chest"), "");
-        // Frames run without drawing; only the pictures are drawn, which keeps the run short.
-        game.engine().SetBackend(nullptr);
+        ASSERT_NO_FATAL_FAILURE(LoadScene("chest", false));
         game.RunFrames(3);
     }
-
-    void Press(const std::string& path) {
-        GameObject* go = game.world().Find(path);
-        ASSERT_TRUE(go) << path;
-        go->GetComponent<Button>()->Press();
-    }
-    void Shoot(const std::string& name) {
-        backend->Draw();
-        std::filesystem::create_directories(std::string(TARVO_BUILD_DIR) + "/screenshots");
-        ASSERT_TRUE(backend->SaveScreenshot(std::string(TARVO_BUILD_DIR) + "/screenshots/" + name + ".png"));
-    }
-
-    HeadlessGame game{1.0f / 35};
-    std::unique_ptr<SdlBackend> backend;
 };
 
 TEST_F(BonusShot, TheWheelTurnsLightsAndPaysThenTheChestsPayTheOneTapped) {

@@ -6,6 +6,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/SceneShot.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/render/Texture.h"
 #include "platform/ui/Button.h"
@@ -20,31 +21,18 @@ namespace {
 
 // The windows check scene drawn offscreen with each window fully open; the pictures are kept in the build
 // folder (screenshots/) to look at.
-class WindowsShot : public ::testing::Test {
+class WindowsShot : public SceneShot {
 protected:
     void SetUp() override {
-        PointerInput::Reset();
-        CanvasInput::Reset();
-        backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
-        ASSERT_TRUE(backend);
-        game.engine().SetBackend(backend.get());
-        ASSERT_EQ(SceneManager::LoadSceneNow("windows"), "");
+        ASSERT_NO_FATAL_FAILURE(LoadScene("windows"));
         game.RunFrames(3);
     }
-    void TearDown() override { game.engine().SetBackend(nullptr); }
 
-    void Press(const std::string& path) {
-        GameObject* go = game.world().Find(path);
-        ASSERT_TRUE(go) << path;
-        go->GetComponent<Button>()->Press();
-    }
     GuiController& Gui() { return *SlotGuiController::Instance(); }
     // Draws and keeps the picture; the pixels of a box around the screen's middle.
     void Shoot(const std::string& name) {
-        backend->Draw();
+        ASSERT_NO_FATAL_FAILURE(SceneShot::Shoot(name));
         ASSERT_TRUE(backend->device().ReadPixels(w, h, px));
-        std::filesystem::create_directories(std::string(TARVO_BUILD_DIR) + "/screenshots");
-        ASSERT_TRUE(backend->SaveScreenshot(std::string(TARVO_BUILD_DIR) + "/screenshots/" + name + ".png"));
     }
     Rgba8 At(int x, int yFromBottom) const { return px[static_cast<size_t>(h - 1 - yFromBottom) * w + x]; }
     std::string Label(const std::string& path) {
@@ -52,8 +40,6 @@ protected:
         return go ? go->GetComponent<Text>()->text : "(none)";
     }
 
-    HeadlessGame game{1.0f / 35};
-    std::unique_ptr<SdlBackend> backend;
     int w = 0, h = 0;
     std::vector<Rgba8> px;
 };

@@ -7,6 +7,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/SceneShot.h"
 #include "platform/render/SdlBackend.h"
 #include "slot/controls/SlotControls.h"
 #include "slot/lines/LineBehavior.h"
@@ -18,24 +19,17 @@ namespace {
 
 // The controls check scene drawn offscreen with 1, 10 and all lines and with two reels held; the pictures
 // are kept in the build folder (screenshots/) to look at.
-class ControlsShot : public ::testing::Test {
+class ControlsShot : public SceneShot {
 protected:
     void SetUp() override {
-        PointerInput::Reset();
-        backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
-        ASSERT_TRUE(backend);
-        game.engine().SetBackend(backend.get());
-        ASSERT_EQ(SceneManager::LoadSceneNow("controls"), "");
+        ASSERT_NO_FATAL_FAILURE(LoadScene("controls"));
         game.RunFrames(3);
         controls = game.world().Find("Panel")->GetComponent<SlotControls>();
         lines = game.world().Find("Lines")->GetComponent<LinesController>();
     }
-    void TearDown() override { game.engine().SetBackend(nullptr); }
     void Shoot(const std::string& name) {
         game.RunFrames(20);  // past the burn-in
-        backend->Draw();
-        std::filesystem::create_directories(std::string(TARVO_BUILD_DIR) + "/screenshots");
-        ASSERT_TRUE(backend->SaveScreenshot(std::string(TARVO_BUILD_DIR) + "/screenshots/" + name + ".png"));
+        SceneShot::Shoot(name);
     }
     std::string Label(const std::string& path) {
         return game.world().Find(path)->GetComponent<TextMesh>()->text;
@@ -51,8 +45,6 @@ protected:
         b->clickEventAction.Raise(*b);
     }
 
-    HeadlessGame game{1.0f / 35};
-    std::unique_ptr<SdlBackend> backend;
     SlotControls* controls = nullptr;
     LinesController* lines = nullptr;
 };

@@ -8,6 +8,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/PointerInput.h"
+#include "platform/render/SceneShot.h"
 #include "platform/render/SdlBackend.h"
 #include "platform/ui/CanvasInput.h"
 #include "slot/lines/LineBehavior.h"
@@ -25,32 +26,19 @@ namespace {
 
 // The controls check scene's win show and pay table, drawn offscreen; the pictures are kept in the build
 // folder (screenshots/) to look at.
-class WinShowShot : public ::testing::Test {
+class WinShowShot : public SceneShot {
 protected:
     void SetUp() override {
-        PointerInput::Reset();
-        CanvasInput::Reset();
-        backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
-        ASSERT_TRUE(backend);
-        game.engine().SetBackend(backend.get());
-        ASSERT_EQ(SceneManager::LoadSceneNow("controls"), "");
+        ASSERT_NO_FATAL_FAILURE(LoadScene("controls"));
         game.RunFrames(20);
         check = game.world().Find("Win show")->GetComponent<WinShowCheck>();
         ASSERT_TRUE(check);
-    }
-    void TearDown() override { game.engine().SetBackend(nullptr); }
-    void Shoot(const std::string& name) {
-        backend->Draw();
-        std::filesystem::create_directories(std::string(TARVO_BUILD_DIR) + "/screenshots");
-        ASSERT_TRUE(backend->SaveScreenshot(std::string(TARVO_BUILD_DIR) + "/screenshots/" + name + ".png"));
     }
     void Click(const std::string& path) {
         auto* b = game.world().Find(path)->GetComponent<SceneButton>();
         b->clickEvent.Invoke();
     }
 
-    HeadlessGame game{1.0f / 35};
-    std::unique_ptr<SdlBackend> backend;
     WinShowCheck* check = nullptr;
 };
 
