@@ -64,12 +64,12 @@ const BonusPrize* PrizeOf(const std::vector<BonusPrize>& bonuses, const std::str
     return nullptr;
 }
 
-std::string Total(const ReturnParts& p) {
+std::string TotalText(const ReturnParts& p) {
     auto t = p.Total();
     return t ? Fixed(*t, 4) + " %" : "unbounded";
 }
 
-bool Over100(const ReturnParts& p) { return !p.Total() || *p.Total() > 100; }
+bool OverHundred(const ReturnParts& p) { return !p.Total() || *p.Total() > 100; }
 
 void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f, const WholeSheet& w) {
     const ReturnParts& p = w.parts;
@@ -94,7 +94,7 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
             << " coins each"
             << (p.levelsExact ? "; exact on the progress grid, the game adds in single precision)\n"
                               : "; bounded by the mean progress)\n");
-    out << "  total return             " << Total(p) << (Over100(p) ? "   OVER 100 %" : "") << "\n";
+    out << "  total return             " << TotalText(p) << (OverHundred(p) ? "   OVER 100 %" : "") << "\n";
     if (!w.bets.empty()) {
         out << "\nWhole return at every bet the panel allows (lines " << w.bets.front().lines << " to "
             << w.bets.back().lines << ", line bet 1 to " << machine.maxLineBet << "):\n";
@@ -102,7 +102,7 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
         for (const auto& b : w.bets) {
             char row[128];
             std::snprintf(row, sizeof row, "  %5d  %8d  %9d  ", b.lines, b.lineBet, b.lines * b.lineBet);
-            out << row << Total(b.parts) << (Over100(b.parts) ? "   OVER 100 %" : "") << "\n";
+            out << row << TotalText(b.parts) << (OverHundred(b.parts) ? "   OVER 100 %" : "") << "\n";
         }
     }
     if (!w.holds.empty()) {
@@ -131,7 +131,7 @@ nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p) {
     using nlohmann::json;
     json j;
     j["total_return_percent"] = p.Total() ? json(*p.Total()) : json(nullptr);
-    j["over_100"] = Over100(p);
+    j["over_100"] = OverHundred(p);
     j["spins_per_paid_spin"] = p.freeSpinsFactor ? json(*p.freeSpinsFactor) : json(nullptr);
     j["lines_percent"] = p.lines;
     json jp = json::object();

@@ -15,7 +15,7 @@ namespace {
 using nlohmann::json;
 
 // The fields of the first component of a type anywhere in the scene's objects.
-const json* FindFields(const json& object, const std::string& type) {
+const json* SceneFieldsOf(const json& object, const std::string& type) {
     if (object.is_object()) {
         if (auto c = object.find("components"); c != object.end() && c->is_array())
             for (const json& comp : *c)
@@ -26,16 +26,16 @@ const json* FindFields(const json& object, const std::string& type) {
                 }
         for (const auto& [key, value] : object.items())
             if (value.is_structured())
-                if (const json* f = FindFields(value, type)) return f;
+                if (const json* f = SceneFieldsOf(value, type)) return f;
     } else if (object.is_array()) {
         for (const json& value : object)
-            if (const json* f = FindFields(value, type)) return f;
+            if (const json* f = SceneFieldsOf(value, type)) return f;
     }
     return nullptr;
 }
 
 template <class T>
-T Value(const json* fields, const char* key, T fallback) {
+T SceneValueOf(const json* fields, const char* key, T fallback) {
     if (!fields) return fallback;
     auto v = fields->find(key);
     if (v == fields->end()) return fallback;
@@ -57,21 +57,22 @@ SceneValues SceneValues::Of(const json& scene, const std::string& machineName) {
     const SlotController slotDefaults;
     const SlotPlayer playerDefaults;
     const HoldFeature holdDefaults;
-    const json* slot = FindFields(scene, "SlotController");
-    const json* player = FindFields(scene, "SlotPlayer");
-    const json* hold = FindFields(scene, "HoldFeature");
+    const json* slot = SceneFieldsOf(scene, "SlotController");
+    const json* player = SceneFieldsOf(scene, "SlotPlayer");
+    const json* hold = SceneFieldsOf(scene, "HoldFeature");
     (void)machineName;
-    v.levels.loseProgress = Value(slot, "loseSpinLevelProgress", slotDefaults.loseSpinLevelProgress);
-    v.levels.winProgress = Value(slot, "winSpinLevelProgress", slotDefaults.winSpinLevelProgress);
-    const bool useReward = Value(player, "useLevelUpReward", playerDefaults.useLevelUpReward);
-    v.levels.reward =
-        player && useReward ? std::max(0, Value(player, "levelUpReward", playerDefaults.levelUpReward)) : 0;
+    v.levels.loseProgress = SceneValueOf(slot, "loseSpinLevelProgress", slotDefaults.loseSpinLevelProgress);
+    v.levels.winProgress = SceneValueOf(slot, "winSpinLevelProgress", slotDefaults.winSpinLevelProgress);
+    const bool useReward = SceneValueOf(player, "useLevelUpReward", playerDefaults.useLevelUpReward);
+    v.levels.reward = player && useReward
+                          ? std::max(0, SceneValueOf(player, "levelUpReward", playerDefaults.levelUpReward))
+                          : 0;
     if (hold) {
-        v.maxHold = std::max(0, Value(hold, "maxHold", holdDefaults.maxHold));
-        v.holdMultiplier = {Value(hold, "betMultiplier_1", holdDefaults.betMultiplier_1),
-                            Value(hold, "betMultiplier_2", holdDefaults.betMultiplier_2),
-                            Value(hold, "betMultiplier_3", holdDefaults.betMultiplier_3),
-                            Value(hold, "betMultiplier_4", holdDefaults.betMultiplier_4)};
+        v.maxHold = std::max(0, SceneValueOf(hold, "maxHold", holdDefaults.maxHold));
+        v.holdMultiplier = {SceneValueOf(hold, "betMultiplier_1", holdDefaults.betMultiplier_1),
+                            SceneValueOf(hold, "betMultiplier_2", holdDefaults.betMultiplier_2),
+                            SceneValueOf(hold, "betMultiplier_3", holdDefaults.betMultiplier_3),
+                            SceneValueOf(hold, "betMultiplier_4", holdDefaults.betMultiplier_4)};
     }
     return v;
 }
@@ -86,7 +87,7 @@ std::optional<SceneValues> SceneValues::Read(const std::string& machineName, con
         if (error) *error = path + ": broken JSON";
         return std::nullopt;
     }
-    const json* slot = FindFields(scene, "SlotController");
+    const json* slot = SceneFieldsOf(scene, "SlotController");
     if (!slot || slot->value("machineFile", "") != machineName) return SceneValues{};
     SceneValues v = Of(scene, machineName);
     v.scene = path;

@@ -10,18 +10,18 @@ namespace Tarvo {
 
 namespace {
 
-constexpr double GridScale = 10000;            // progress values are read to 1/10 000
-constexpr std::int64_t GridLimit = 4'000'000;  // grid points below one level
+constexpr double LevelGridScale = 10000;            // progress values are read to 1/10 000
+constexpr std::int64_t LevelGridLimit = 4'000'000;  // grid points below one level
 
-bool JackPotOn(const Machine& m, int t) {
+bool WholeJackPotOn(const Machine& m, int t) {
     return t == 0 ? m.useMiniJacPot : t == 1 ? m.useMaxiJacPot : m.useMegaJacPot;
 }
-int JackPotStart(const Machine& m, int t) {
+int WholeJackPotStart(const Machine& m, int t) {
     return t == 0 ? m.miniStart : t == 1 ? m.maxiStart : m.megaStart;
 }
 
 // What one spin of a cycle pays on average, part by part, in coins.
-struct SpinValue {
+struct WholeSpinValue {
     double lines = 0;
     std::array<double, 3> start{}, growth{};
     std::vector<double> bonuses;
@@ -29,21 +29,21 @@ struct SpinValue {
     bool levelsExact = true;
 };
 
-SpinValue ValueOf(const Machine& m, const CycleFigures& f,
-                  const std::vector<std::pair<std::string, double>>& bonusMeans, const LevelValues& lv,
-                  bool exactLevels) {
-    SpinValue v;
+WholeSpinValue WholeValueOf(const Machine& m, const CycleFigures& f,
+                            const std::vector<std::pair<std::string, double>>& bonusMeans,
+                            const LevelValues& lv, bool exactLevels) {
+    WholeSpinValue v;
     v.bonuses.assign(bonusMeans.size(), 0);
     if (f.combinations == 0) return v;
     const double n = static_cast<double>(f.combinations);
     v.lines = static_cast<double>(f.paid) / n;
     for (int t = 0; t < 3; ++t) {
-        if (!JackPotOn(m, t)) continue;
-        v.start[t] = JackPotStart(m, t) * (static_cast<double>(f.jackPots[t]) / n);
+        if (!WholeJackPotOn(m, t)) continue;
+        v.start[t] = WholeJackPotStart(m, t) * (static_cast<double>(f.jackPots[t]) / n);
         int unused = 0;
         if (m.jackPotIncType != JackPotIncType::Bet)
             v.growth[t] = static_cast<double>(
-                JackPotGrowth::Of(m.jackPotIncType, m.jackPotIncValue, JackPotStart(m, t), 0, unused));
+                JackPotGrowth::Of(m.jackPotIncType, m.jackPotIncValue, WholeJackPotStart(m, t), 0, unused));
     }
     for (std::size_t b = 0; b < bonusMeans.size(); ++b)
         for (std::size_t e = 0; e < f.events.size() && e < f.eventSpins.size(); ++e)
@@ -108,7 +108,7 @@ std::optional<double> WholeReturn::LevelsPerSpin(const std::vector<std::pair<dou
     std::int64_t step = 0;
     for (const auto& [x, p] : progress) {
         if (p <= 0) continue;
-        const double scaled = std::max(0.0, x) * GridScale;
+        const double scaled = std::max(0.0, x) * LevelGridScale;
         if (scaled > 1e15) return std::nullopt;
         const auto u = static_cast<std::int64_t>(std::llround(scaled));
         // the scene's values are single precision: read them to their own precision
@@ -117,9 +117,9 @@ std::optional<double> WholeReturn::LevelsPerSpin(const std::vector<std::pair<dou
         step = std::gcd(step, u);
     }
     if (step == 0) return 0.0;  // no spin makes progress
-    const std::int64_t level = static_cast<std::int64_t>(100 * GridScale);
+    const std::int64_t level = static_cast<std::int64_t>(100 * LevelGridScale);
     const std::int64_t top = (level + step - 1) / step;  // grid points below one level
-    if (top > GridLimit) return std::nullopt;
+    if (top > LevelGridLimit) return std::nullopt;
     // from each point: spins until a level is passed, and the levels it brings
     std::vector<double> spins(top, 0), levels(top, 0);
     for (std::int64_t s = top - 1; s >= 0; --s) {
@@ -150,8 +150,8 @@ ReturnParts WholeReturn::Of(const Machine& m, const CycleFigures& f,
     const CycleFigures& free = freeSpins ? *freeSpins : f;
     // held spins and the free spins they bring are not alike: their levels are bounded by the mean
     const bool exact = freeSpins == nullptr;
-    const SpinValue paid = ValueOf(m, f, bonusMeans, lv, exact);
-    const SpinValue played = freeSpins ? ValueOf(m, free, bonusMeans, lv, exact) : paid;
+    const WholeSpinValue paid = WholeValueOf(m, f, bonusMeans, lv, exact);
+    const WholeSpinValue played = freeSpins ? WholeValueOf(m, free, bonusMeans, lv, exact) : paid;
     const double freeRate = free.FreeSpinsPerSpin();
     if (freeRate >= 1) {
         out.freeSpinsFactor = std::nullopt;
@@ -164,7 +164,7 @@ ReturnParts WholeReturn::Of(const Machine& m, const CycleFigures& f,
     for (int t = 0; t < 3; ++t) {
         out.jackPotStart[t] = whole(paid.start[t], played.start[t]);
         out.jackPotGrowth[t] = whole(paid.growth[t], played.growth[t]);
-        if (JackPotOn(m, t) && m.jackPotIncType == JackPotIncType::Bet)
+        if (WholeJackPotOn(m, t) && m.jackPotIncType == JackPotIncType::Bet)
             out.jackPotGrowth[t] = static_cast<double>(m.jackPotIncValue) / JackPotGrowth::PartsPerCoin * 100;
     }
     for (std::size_t b = 0; b < bonusMeans.size(); ++b)
