@@ -5,6 +5,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <regex>
 #include <sstream>
 
 #include "platform/system/ProcessLauncher.h"
@@ -60,11 +61,11 @@ protected:
 
 TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
     const std::string machine = ReadFile(fs::path(TARVO_SOURCE_DIR) / "assets/machines/lucky_sevens.json");
-    const std::string pay = "\"pay\": 300";
-    ASSERT_NE(machine.find(pay), std::string::npos);
+    // the first row's pay, whatever the machine pays
+    const std::regex pay(R"("pay": *[0-9]+)");
+    ASSERT_TRUE(std::regex_search(machine, pay));
     auto machineWith = [&](const std::string& value) {
-        std::string m = machine;
-        return m.replace(m.find(pay), pay.size(), "\"pay\": " + value);
+        return std::regex_replace(machine, pay, "\"pay\": " + value, std::regex_constants::format_first_only);
     };
     // a valid machine whose bonus game is played by a hostile template
     std::string withBonus = ReadFile(fs::path(TARVO_SOURCE_DIR) / "tests/slot/maths/fixtures/tiny.json");
