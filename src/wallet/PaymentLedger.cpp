@@ -7,6 +7,7 @@
 
 #include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
+#include "platform/system/SafeText.h"
 #include "player/SlotPlayer.h"
 #include "wallet/WalletAccount.h"
 #include "wallet/gateway/EVM.h"
@@ -45,6 +46,16 @@ std::vector<std::string> PaymentLedger::Pending() {
     return hashes;
 }
 
+std::vector<std::string> PaymentLedger::Unsettled() {
+    auto hashes = Pending();
+    std::erase_if(hashes, [](const std::string& h) { return Status(h) != "pending"; });
+    return hashes;
+}
+
+void PaymentLedger::MarkRefused(const std::string& hash) {
+    if (Status(hash) == "pending") Prefs().SetString(StatusKey(hash), "refused");
+}
+
 std::string PaymentLedger::Status(const std::string& hash) { return Prefs().GetString(StatusKey(hash)); }
 
 bool PaymentLedger::Record(const std::string& hash, int coins) {
@@ -63,7 +74,8 @@ bool PaymentLedger::Record(const std::string& hash, int coins) {
 std::size_t PaymentLedger::Watching() { return Watched().size(); }
 
 void PaymentLedger::Watch(const std::string& hash) {
-    if (Status(hash) != "pending" || !Watched().insert(hash).second) return;
+    const auto status = Status(hash);
+    if ((status != "pending" && status != "refused") || !Watched().insert(hash).second) return;
     Confirm(hash).Then([hash](const Task<void>& t) {
         Watched().erase(hash);
         if (t.Failed()) Log::Write("wallet: checking payment " + hash + " stopped: " + t.Error());
@@ -77,12 +89,12 @@ void PaymentLedger::WatchPending() {
 Task<void> PaymentLedger::Confirm(std::string hash) {
     for (double delay : checkDelays) {
         co_await Delay(delay);
-        if (Status(hash) != "pending") co_return;
+        if (const auto now = Status(hash); now != "pending" && now != "refused") co_return;
         EVM::Text status;
         try {
             status = co_await EVM::TxStatus("ethereum", "mainnet", hash, "");
         } catch (const TaskFailure& e) {
-            Log::Write("wallet: payment " + hash + " status unknown for now: " + e.what());
+            Log::Write("wallet: payment " + hash + " status unknown for now: " + SafeText::ForLog(e.what()));
             continue;
         }
         if (status == "success") {
@@ -92,8 +104,37 @@ Task<void> PaymentLedger::Confirm(std::string hash) {
             co_return;
         }
     }
-    Log::Write("wallet: payment " + hash + " not confirmed yet; asked again at the next start");
+    if (Status(hash) == "refused") {
+        // The gateway said no and the chain never showed it: let it go.
+        Prefs().SetString(PendingKey, Join(Without(Pending(), hash)));
+        Log::Write("wallet: refused payment " + hash + " never reached the chain");
+        co_return;
+    }
+    Log::Write("wallet: payment " + hash + " not confirmed yet; asked again later");
 }
+
+namespace {
+
+int& CheckGeneration() {
+    static int generation = 0;
+    return generation;
+}
+
+Task<void> CheckEvery(double seconds, int generation) {
+    while (generation == CheckGeneration()) {
+        PaymentLedger::WatchPending();
+        co_await Delay(seconds);
+    }
+}
+
+}  // namespace
+
+void PaymentLedger::StartChecks(double seconds) {
+    const int generation = ++CheckGeneration();
+    CheckEvery(seconds, generation).Then([](const Task<void>&) {});
+}
+
+void PaymentLedger::StopChecks() { ++CheckGeneration(); }
 
 bool PaymentLedger::Credit(const std::string& hash) {
     SlotPlayer* player = SlotPlayer::Instance();
