@@ -44,7 +44,8 @@ public:
         {"megaStart", &Machine::megaStart},
         {"jackPotIncValue", &Machine::jackPotIncValue},
         {"maxLineBet", &Machine::maxLineBet},
-        {"defLineBet", &Machine::defLineBet}};
+        {"defLineBet", &Machine::defLineBet},
+        {"minLines", &Machine::minLines}};
     static constexpr std::pair<const char*, int Machine::*> Symbols[] = {
         {"wild_id", &Machine::wild_id}, {"scatter_id", &Machine::scatter_id}};
 
@@ -83,8 +84,10 @@ public:
                 m_.jackPotIncType = JackPotIncType::Const;
             else if (v == "Percent" || v == 1)
                 m_.jackPotIncType = JackPotIncType::Percent;
+            else if (v == "Bet" || v == 2)
+                m_.jackPotIncType = JackPotIncType::Bet;
             else
-                ctx_.Fail("expected \"Const\" or \"Percent\", got " + v.dump());
+                ctx_.Fail("expected \"Const\", \"Percent\" or \"Bet\", got " + v.dump());
         }
 
         ReadList(j, "payTable", [&](const Json& e) { ReadPayRow(e); });
