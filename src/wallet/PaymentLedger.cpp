@@ -1,7 +1,6 @@
 #include "wallet/PaymentLedger.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <set>
 #include <sstream>
 
@@ -140,14 +139,28 @@ bool PaymentLedger::Credit(const std::string& hash) {
     SlotPlayer* player = SlotPlayer::Instance();
     if (!player) return false;  // no account to hold the coins in this scene: asked again later
     const int coins = Prefs().GetInt(CoinsKey(hash));
-    const auto after = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{player->Coins()} + coins, 0, std::int64_t{INT32_MAX}));
-    PrefsBatch batch;
-    if (player->SaveData()) batch.SetInt(player->saveCoinsKey, after);
-    batch.SetString(StatusKey(hash), "credited").SetString(PendingKey, Join(Without(Pending(), hash)));
-    if (!Prefs().Commit(batch)) return false;
-    // The stored count already holds the coins; this writes the same number again and tells the displays.
-    player->AddCoins(coins);
+    const std::string once = CreditedKey(hash);
+    PrefsBatch settled;
+    settled.SetString(StatusKey(hash), "credited")
+        .SetString(PendingKey, Join(Without(Pending(), hash)))
+        .SetString(once, "1");
+    if (player->SaveData()) {
+        // The stored balance is read and raised in the transaction that marks the hash credited.
+        const CreditResult r = player->Credit(coins, settled, once);
+        if (r.status == CreditResult::AlreadyCredited) {
+            Prefs().Commit(settled);  // another run of the game credited it: only the marks are left
+            return true;
+        }
+        if (r.status == CreditResult::TooLarge) {
+            Log::Write("wallet: payment " + hash +
+                       " confirmed but the balance cannot hold it; kept for later");
+            return false;
+        }
+        if (r.status != CreditResult::Credited) return false;
+    } else {
+        if (!Prefs().Commit(settled)) return false;
+        player->AddCoins(coins);
+    }
     Log::Write("wallet: payment " + hash + " confirmed; " + std::to_string(coins) + " coins credited");
     Settled().Raise(hash, "credited");
     return true;

@@ -24,6 +24,8 @@ public:
     static constexpr const char* PendingKey = "WalletPending";
     static std::string StatusKey(const std::string& hash) { return "WalletTx_" + hash; }
     static std::string CoinsKey(const std::string& hash) { return "WalletTxCoins_" + hash; }
+    // Written in the crediting transaction; a second credit of the hash finds it and adds nothing.
+    static std::string CreditedKey(const std::string& hash) { return "WalletTxCredited_" + hash; }
 
     // Records a broadcast payment; false (nothing written) when the hash is not one or is already known.
     static bool Record(const std::string& hash, int coins);
