@@ -282,9 +282,13 @@ TEST_F(WalletChain, ASigkillWithTheBroadcastInFlightIsCreditedOnceAfterRestart) 
                       ("tarvo-wallet-sigkill-" + std::to_string(::getpid()) + ".db");
     std::filesystem::remove(file);
     ASSERT_EQ(HostileMode("lost"), 0);
+    // The child finds this run's peers by name: its parent is this test, not ctest.
+    const std::string runDir = PeerRunDir("chain");
+    const std::string run = runDir.substr(runDir.rfind("/run-") + 5);
     const pid_t child = fork();
     if (child == 0) {
         setenv("TARVO_WALLET_KILL_DB", file.c_str(), 1);
+        setenv("TARVO_PEER_RUN", run.c_str(), 1);
         execl("/proc/self/exe", "tarvo_chain_tests", "--gtest_filter=WalletChain.KilledChildPaysAndWaits",
               static_cast<char*>(nullptr));
         _exit(127);
