@@ -69,6 +69,30 @@ void SlotPlayer::SetCoinsCount(int count, bool raiseEvent) {
     if (raiseEvent) ChangeCoinsEvent.Raise(coins_);
 }
 
+CreditResult SlotPlayer::Credit(int coins, const PrefsBatch& with, const std::string& onceKey) {
+    coins = std::max(0, coins);
+    if (std::int64_t{coins_} + coins > INT_MAX) return {CreditResult::TooLarge, coins_};
+    if (!saveData) {
+        SetCoinsCount(coins_ + coins);
+        return {CreditResult::Credited, coins_};
+    }
+    PrefsCredit credit;
+    credit.coinsKey = saveCoinsKey;
+    credit.coins = coins;
+    credit.absent = defCoinsCount;
+    credit.onceKey = onceKey;
+    credit.with = with;
+    if (creditBook) creditBook->BookCredit(credit.with, coins);
+    const CreditResult r = Prefs().Credit(credit);
+    if (r.status != CreditResult::Credited) return r;
+    if (creditBook) creditBook->CreditBooked(coins);
+    // The store holds the credit already: only what is shown and announced moves now.
+    const int old = coins_;
+    coins_ += coins;
+    if (coins_ != old) ChangeCoinsEvent.Raise(coins_);
+    return r;
+}
+
 void SlotPlayer::AddFbCoins() {
     auto& prefs = Prefs();
     if (prefs.HasKey(saveFbCoinsKey) && prefs.GetInt(saveFbCoinsKey) != 0) return;

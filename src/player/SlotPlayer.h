@@ -4,7 +4,9 @@
 #include "platform/engine/Component.h"
 #include "platform/engine/Event.h"
 #include "platform/engine/Fields.h"
+#include "platform/prefs/PrefsCredit.h"
 #include "platform/prefs/PrefsSink.h"
+#include "player/CreditBook.h"
 
 namespace Tarvo {
 
@@ -30,6 +32,8 @@ public:
     // Where the coins, level and progress are written. A holder (the spin ledger) may take them for a
     // while, so a spin's bet or payment lands together with its own record.
     PrefsSink saves;
+    // Told of every credit (the spin ledger, while a machine is open).
+    CreditBook* creditBook = nullptr;
 
     static SlotPlayer* Instance();
 
@@ -50,6 +54,11 @@ public:
     Event<int> ChangeWinCoinsEvent;
 
     void AddCoins(int count);
+    // Credits coins that must not be lost (a purchase, a wallet payment, a reward): the stored balance is
+    // read, raised and written back in one transaction with `with` (see PrefsCredit.h), so nothing written
+    // meanwhile is overwritten; only then does the balance here move. `onceKey`, when given, must be absent
+    // (a receipt's mark). Without saveData the coins are added here only and `with` is not written.
+    CreditResult Credit(int coins, const PrefsBatch& with = {}, const std::string& onceKey = "");
     void SetCoinsCount(int count) { SetCoinsCount(count, true); }
     void AddFbCoins();
     void AddWinCoins(int count);

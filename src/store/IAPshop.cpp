@@ -1,11 +1,8 @@
 #include "store/IAPshop.h"
 
-#include <algorithm>
-#include <climits>
-#include <cstdint>
-
 #include "platform/engine/Singleton.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
 #include "screens/SlotGuiController.h"
@@ -61,9 +58,9 @@ bool IAPshop::OnPurchaseComplete(const CompletedPurchase& purchase) {
     auto& prefs = Prefs();
     const int coins = CoinsFor(purchase.productId);
     auto* player = MPlayer();
-    // Without a transaction id a receipt cannot be told from its replay, and without an account there is
-    // nowhere to credit: the payment stays unacknowledged for a later start.
-    if (coins == 0 || !player || purchase.transactionId.empty()) {
+    // Without a transaction id a receipt cannot be told from its replay, and without an account that keeps
+    // its coins there is nowhere to credit: the payment stays unacknowledged for a later start.
+    if (coins == 0 || !player || !player->SaveData() || purchase.transactionId.empty()) {
         Log::Write("store: paid purchase of " + purchase.productId +
                    " not credited here; kept for a later start");
         return false;
@@ -73,13 +70,25 @@ bool IAPshop::OnPurchaseComplete(const CompletedPurchase& purchase) {
         PurchaseService().Acknowledge(purchase.transactionId);
         return false;
     }
-    const int total =
-        static_cast<int>(std::min<std::int64_t>(static_cast<std::int64_t>(player->Coins()) + coins, INT_MAX));
-    PrefsBatch batch;
-    if (player->SaveData()) batch.SetInt(player->saveCoinsKey, total);
-    batch.SetString(mark, purchase.productId);
-    if (!prefs.Commit(batch)) return false;
-    player->SetCoinsCount(total);
+    PrefsBatch with;
+    with.SetString(mark, purchase.productId);
+    const CreditResult r = player->Credit(coins, with, mark);
+    if (r.status == CreditResult::AlreadyCredited) {
+        PurchaseService().Acknowledge(purchase.transactionId);
+        return false;
+    }
+    if (r.status != CreditResult::Credited) {
+        const std::string why = r.status == CreditResult::TooLarge
+                                    ? "your balance cannot hold more than 2 147 483 647 coins"
+                                : prefs.Problem().empty() ? "it could not be stored"
+                                                          : prefs.Problem();
+        Log::Write("store: " + purchase.productId + " paid (" + purchase.transactionId +
+                   ") but not credited: " + why + "; kept for a later start");
+        if (auto* gui = SlotGuiController::Instance())
+            gui->ShowMessageWithCloseButton(
+                "Sorry.", "Your " + Format::Coins(coins) + " coins are kept for later: " + why + ".", [] {});
+        return false;
+    }
     Log::Write("store: " + purchase.productId + " paid (" + purchase.transactionId + "); " +
                std::to_string(coins) + " coins credited");
     PurchaseService().Acknowledge(purchase.transactionId);

@@ -109,6 +109,28 @@ TEST_F(IAPshopPacks, APaymentLeftUncreditedByAKillIsCreditedOnceOnTheNextStart) 
     EXPECT_EQ(player->Coins(), 27100);
 }
 
+// A check scene's account keeps its coins for the run only: crediting there would lose them and mark the
+// receipt paid, so the payment waits for an account that keeps it.
+TEST_F(IAPshopPacks, AnAccountThatDoesNotKeepItsCoinsMarksNoPurchaseCredited) {
+    SetPurchaseService(&service);
+    player->saveData = false;
+    shop->Buy("500gold");
+    EXPECT_EQ(player->Coins(), 100);
+    EXPECT_FALSE(prefs.HasKey("tv_iap_credited_tx1"));
+    EXPECT_EQ(service.unfinished.size(), 1u);
+    EXPECT_TRUE(service.acknowledged.empty());
+}
+
+TEST_F(IAPshopPacks, ACreditTheBalanceCannotHoldIsKeptForLater) {
+    SetPurchaseService(&service);
+    player->SetCoinsCount(2147480000);
+    shop->Buy("500gold");
+    EXPECT_EQ(player->Coins(), 2147480000);
+    EXPECT_EQ(prefs.GetInt("tv_slot_coins"), 2147480000);
+    EXPECT_FALSE(prefs.HasKey("tv_iap_credited_tx1"));
+    EXPECT_EQ(service.unfinished.size(), 1u);
+}
+
 TEST_F(IAPshopPacks, TheDesktopSellsNothingAndSaysWhy) {
     LogCapture log;
     shop->Buy("500gold");

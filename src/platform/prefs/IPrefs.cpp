@@ -1,5 +1,8 @@
 #include "platform/prefs/IPrefs.h"
 
+#include <algorithm>
+#include <climits>
+#include <cstdint>
 #include <type_traits>
 
 #include "platform/prefs/MemoryPrefs.h"
@@ -30,6 +33,22 @@ bool IPrefs::Commit(const PrefsBatch& batch) {
             *e.value);
     }
     return true;
+}
+
+CreditResult IPrefs::Credit(const PrefsCredit& credit) {
+    if (!credit.onceKey.empty() && HasKey(credit.onceKey))
+        return {CreditResult::AlreadyCredited, GetInt(credit.coinsKey, credit.absent)};
+    PrefsBatch batch = credit.with;
+    int balance = 0;
+    if (!credit.coinsKey.empty()) {
+        const int found = GetInt(credit.coinsKey, credit.absent);
+        const std::int64_t sum = std::int64_t{found} + std::max(0, credit.coins);
+        if (sum > INT_MAX) return {CreditResult::TooLarge, found};
+        balance = static_cast<int>(sum);
+        batch.SetInt(credit.coinsKey, balance);
+    }
+    if (!Commit(batch)) return {CreditResult::Failed, GetInt(credit.coinsKey, credit.absent)};
+    return {CreditResult::Credited, balance};
 }
 
 IPrefs& Prefs() { return store.Get(); }

@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "platform/prefs/PrefsBatch.h"
+#include "platform/prefs/PrefsCredit.h"
 
 namespace Tarvo {
 
@@ -27,6 +28,15 @@ public:
     // batch is. The built-in form sets the entries one by one, which only suits stores that keep nothing
     // across a kill: a store that persists overrides it.
     virtual bool Commit(const PrefsBatch& batch);
+
+    // Adds coins to the stored balance in one transaction with `credit.with` (see PrefsCredit.h). The
+    // built-in form reads the balance through GetInt and writes through Commit: a store shared by several
+    // processes overrides it.
+    virtual CreditResult Credit(const PrefsCredit& credit);
+
+    // Why the last write that failed was refused, in words for the player ("the disk is full"); empty when
+    // the last write went through.
+    virtual std::string Problem() const { return {}; }
 };
 
 // The store the game uses. Until one is set, an in-memory store serves (tests and the headless mode).

@@ -8,6 +8,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 #include <system_error>
 #include <variant>
 
@@ -41,6 +42,26 @@ void LogLine(std::string line) {
     Log::Write("Preferences: " + line);
 }
 
+// What a refused write means for the player.
+std::string ReasonOf(int rc) {
+    switch (rc & 0xff) {
+        case SQLITE_FULL:
+            return "the disk is full";
+        case SQLITE_READONLY:
+        case SQLITE_PERM:
+        case SQLITE_CANTOPEN:
+            return "the save file cannot be written";
+        case SQLITE_BUSY:
+        case SQLITE_LOCKED:
+            return "the save file is in use by another program";
+        case SQLITE_IOERR:
+            return (rc == SQLITE_IOERR_WRITE || rc == SQLITE_IOERR_FSYNC) ? "the save file cannot be written"
+                                                                          : "the save file cannot be read";
+        default:
+            return std::string("the save file refused it (") + sqlite3_errstr(rc) + ")";
+    }
+}
+
 std::string TimestampForFileName() {
     DateTime now = WallClock().Now();
     char buf[32];
@@ -58,12 +79,14 @@ struct SqlitePrefs::Impl {
     sqlite3_stmt* upsert = nullptr;
     sqlite3_stmt* remove = nullptr;
     sqlite3_stmt* removeAll = nullptr;
+    sqlite3_stmt* select = nullptr;
     std::string problem;  // why the last attempt failed, for the log
+    std::string refused;  // why the last write failed, for the player; empty after one that went through
 
     ~Impl() { CloseDb(); }
 
     void CloseDb() {
-        for (sqlite3_stmt** s : {&upsert, &remove, &removeAll}) {
+        for (sqlite3_stmt** s : {&upsert, &remove, &removeAll, &select}) {
             sqlite3_finalize(*s);
             *s = nullptr;
         }
@@ -144,6 +167,8 @@ struct SqlitePrefs::Impl {
             return o;
         if (Outcome o = Prepare("DELETE FROM prefs WHERE key = ?1", &remove); o != Outcome::Ok) return o;
         if (Outcome o = Prepare("DELETE FROM prefs", &removeAll); o != Outcome::Ok) return o;
+        if (Outcome o = Prepare("SELECT type, value FROM prefs WHERE key = ?1", &select); o != Outcome::Ok)
+            return o;
         return Load();
     }
 
@@ -224,31 +249,121 @@ struct SqlitePrefs::Impl {
         if (db) Finish(Bind(key, &value), key, "save");
     }
 
-    // One transaction for the whole batch; on any failure it is rolled back and the file keeps what it had.
-    bool WriteBatch(const PrefsBatch& batch) {
-        auto fail = [&](const std::string& what) {
-            LogLine("could not save a batch of " + std::to_string(batch.entries().size()) + " entries (" +
-                    what + ") in " + path + ": " + sqlite3_errmsg(db) + "; none of them is stored");
-            if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
-            return false;
-        };
-        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
+    // Rolls back the open transaction, if any, and says why it failed.
+    bool FailBatch(std::size_t entries, const std::string& what) {
+        refused = ReasonOf(sqlite3_extended_errcode(db));
+        LogLine("could not save a batch of " + std::to_string(entries) + " entries (" + what + ") in " +
+                path + ": " + sqlite3_errmsg(db) + "; none of them is stored");
+        if (!sqlite3_get_autocommit(db)) sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+        return false;
+    }
+
+    // Steps every entry inside the open transaction; the name of the first that fails in `failed`.
+    bool WriteEntries(const PrefsBatch& batch, std::string& failed) {
         for (const auto& e : batch.entries()) {
             sqlite3_stmt* st = Bind(e.key, e.value ? &*e.value : nullptr);
             int rc = sqlite3_step(st);
             sqlite3_reset(st);
             sqlite3_clear_bindings(st);
-            if (rc != SQLITE_DONE) return fail("\"" + e.key + "\"");
+            if (rc != SQLITE_DONE) {
+                failed = "\"" + e.key + "\"";
+                return false;
+            }
         }
-        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
         return true;
+    }
+
+    // One transaction for the whole batch; on any failure it is rolled back and the file keeps what it had.
+    bool WriteBatch(const PrefsBatch& batch) {
+        const std::size_t n = batch.entries().size();
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK)
+            return FailBatch(n, "begin");
+        std::string failed;
+        if (!WriteEntries(batch, failed)) return FailBatch(n, failed);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return FailBatch(n, "commit");
+        refused.clear();
+        return true;
+    }
+
+    // The int stored under key as the file holds it now: nullopt when it is missing, `damaged` set when a
+    // row is there that is no int.
+    std::optional<int> ReadIntFromFile(const std::string& key, bool& damaged, bool& failed) {
+        damaged = failed = false;
+        sqlite3_reset(select);
+        sqlite3_bind_text(select, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+        std::optional<int> out;
+        const int rc = sqlite3_step(select);
+        if (rc == SQLITE_ROW) {
+            const bool isInt =
+                sqlite3_column_int(select, 0) == IntType && sqlite3_column_type(select, 1) == SQLITE_INTEGER;
+            const sqlite3_int64 n = isInt ? sqlite3_column_int64(select, 1) : 0;
+            if (isInt && n >= INT_MIN && n <= INT_MAX)
+                out = static_cast<int>(n);
+            else
+                damaged = true;
+        } else if (rc != SQLITE_DONE) {
+            failed = true;
+        }
+        sqlite3_reset(select);
+        sqlite3_clear_bindings(select);
+        return out;
+    }
+
+    // The credit's read, check and write in one immediate transaction: no other connection writes between.
+    CreditResult CreditInFile(const PrefsCredit& c, std::size_t entries) {
+        auto fail = [&](const std::string& what) {
+            FailBatch(entries, what);
+            return CreditResult{CreditResult::Failed, values.GetInt(c.coinsKey, c.absent)};
+        };
+        auto refuse = [&](CreditResult r) {
+            sqlite3_exec(db, "ROLLBACK", nullptr, nullptr, nullptr);
+            return r;
+        };
+        if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
+        bool damaged = false, failed = false;
+        if (!c.onceKey.empty()) {
+            sqlite3_reset(select);
+            sqlite3_bind_text(select, 1, c.onceKey.data(), static_cast<int>(c.onceKey.size()), SQLITE_STATIC);
+            const int rc = sqlite3_step(select);
+            sqlite3_reset(select);
+            sqlite3_clear_bindings(select);
+            if (rc == SQLITE_ROW)
+                return refuse({CreditResult::AlreadyCredited, values.GetInt(c.coinsKey, c.absent)});
+            if (rc != SQLITE_DONE) return fail("\"" + c.onceKey + "\"");
+        }
+        PrefsBatch batch = c.with;
+        int balance = 0;
+        if (!c.coinsKey.empty()) {
+            const std::optional<int> found = ReadIntFromFile(c.coinsKey, damaged, failed);
+            if (failed) return fail("\"" + c.coinsKey + "\"");
+            if (damaged) {
+                refused = "the coin balance in the save file does not read";
+                LogLine("not crediting " + std::to_string(c.coins) + " coins: \"" + c.coinsKey + "\" in " +
+                        path + " holds no whole number");
+                return refuse({CreditResult::Failed, values.GetInt(c.coinsKey, c.absent)});
+            }
+            const std::int64_t sum = std::int64_t{found.value_or(c.absent)} + std::max(0, c.coins);
+            if (sum > INT_MAX) return refuse({CreditResult::TooLarge, found.value_or(c.absent)});
+            balance = static_cast<int>(sum);
+            batch.SetInt(c.coinsKey, balance);
+        }
+        std::string what;
+        if (!WriteEntries(batch, what)) return fail(what);
+        if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
+        refused.clear();
+        values.Commit(batch);
+        return {CreditResult::Credited, balance};
     }
 
     void Finish(sqlite3_stmt* st, std::string_view key, const char* what) {
         int rc = sqlite3_step(st);
-        if (rc != SQLITE_DONE)
+        if (rc != SQLITE_DONE) {
+            refused = ReasonOf(sqlite3_extended_errcode(db));
             LogLine(std::string("could not ") + what + " \"" + std::string(key) + "\" in " + path + ": " +
                     sqlite3_errmsg(db));
+        } else {
+            refused.clear();
+        }
         sqlite3_reset(st);
         sqlite3_clear_bindings(st);
     }
@@ -340,5 +455,13 @@ bool SqlitePrefs::Commit(const PrefsBatch& batch) {
     if (s.db && !s.WriteBatch(batch)) return false;
     return s.values.Commit(batch);
 }
+
+CreditResult SqlitePrefs::Credit(const PrefsCredit& credit) {
+    Impl& s = *impl_;
+    if (!s.db) return IPrefs::Credit(credit);  // this run's values only
+    return s.CreditInFile(credit, credit.with.entries().size() + 1);
+}
+
+std::string SqlitePrefs::Problem() const { return impl_->refused; }
 
 }  // namespace Tarvo

@@ -36,6 +36,8 @@ public:
     void DeleteKey(std::string_view key) override;
     void DeleteAll() override;
     bool Commit(const PrefsBatch& batch) override;
+    CreditResult Credit(const PrefsCredit& credit) override;
+    std::string Problem() const override;
 
 private:
     struct Impl;

@@ -56,14 +56,31 @@ void SpinLedger::Start() { StartRoutine(Recover()); }
 
 void SpinLedger::HoldSaves() {
     if (!held_) held_ = std::make_shared<PrefsBatch>();
-    if (SlotPlayer* player = SlotPlayer::Instance()) player->saves.Hold(held_);
+    if (SlotPlayer* player = SlotPlayer::Instance()) {
+        player->saves.Hold(held_);
+        player->creditBook = this;
+    }
     if (controls) controls->saves.Hold(held_);
 }
 
 void SpinLedger::ReleaseSaves() {
-    if (SlotPlayer* player = SlotPlayer::Instance()) player->saves.Release();
+    if (SlotPlayer* player = SlotPlayer::Instance()) {
+        player->saves.Release();
+        if (player->creditBook == this) player->creditBook = nullptr;
+    }
     if (controls) controls->saves.Release();
     held_.reset();
+}
+
+void SpinLedger::BookCredit(PrefsBatch& batch, int coins) {
+    LedgerTotals t = totals_;
+    t.other += coins;
+    batch.SetString(TotalsKey(MachineName()), LedgerText::Write(t));
+}
+
+void SpinLedger::CreditBooked(int coins) {
+    totals_.other += coins;
+    committedCoins_ += coins;
 }
 
 void SpinLedger::AddSnapshot(PrefsBatch& batch) const {

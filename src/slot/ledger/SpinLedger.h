@@ -8,6 +8,7 @@
 
 #include "platform/engine/Core.h"
 #include "platform/prefs/PrefsBatch.h"
+#include "player/CreditBook.h"
 #include "slot/ledger/LedgerTotals.h"
 #include "slot/ledger/SpinRecord.h"
 #include "slot/ledger/SpinRound.h"
@@ -33,7 +34,7 @@ struct SpinPayout;
 // about to turn, Settle() once the spin's last payment is made. Between spins the account's saves go out
 // at once as before, each with the coins it moved booked as a credit of no spin (a level-up reward, a
 // prize), so the balance always equals what the machine's spins took and paid plus those credits.
-class SpinLedger : public Component {
+class SpinLedger : public Component, private CreditBook {
 public:
     static constexpr int HistoryLength = 10;
 
@@ -103,6 +104,9 @@ private:
     void CommitSettled(bool recovered);
     void CheckPaid() const;
     void RestoreFreeSpins();
+    // A credit through the account (a purchase, a reward) lands with the machine's totals.
+    void BookCredit(PrefsBatch& batch, int coins) override;
+    void CreditBooked(int coins) override;
 
     Machine machine_;
     bool bound_ = false;

@@ -402,7 +402,8 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
     }
     std::vector<bool> held(reels, false);
     SlotControls* c = controls.get();
-    if (c && c->UseHold() && c->hold && c->hold->Length() == reels) {
+    // A free spin costs nothing, so held reels would be kept for free: a free spin turns every reel.
+    if (c && !isFreeSpin && c->UseHold() && c->hold && c->hold->Length() == reels) {
         const auto& holdReels = c->hold->GetHoldReels();
         for (int r = 0; r < reels && r < static_cast<int>(holdReels.size()); ++r) {
             if (!holdReels[r]) continue;
@@ -431,7 +432,7 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
     ticket_.holds = held;
     ticket_.lineBet = c ? c->LineBet() : 0;
     ticket_.lines = c ? c->SelectedLinesCount() : 0;
-    ticket_.holdMultiplier = c ? c->HoldMultipler() : 1;
+    ticket_.holdMultiplier = c && !isFreeSpin ? c->HoldMultipler() : 1;
     ticket_.bet = bet_;
     ticket_.freeSpin = isFreeSpin;
     ticket_.freeSpinsLeft = c ? c->FreeSpins() : 0;

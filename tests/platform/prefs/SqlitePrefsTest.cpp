@@ -250,6 +250,63 @@ TEST(SqlitePrefs, ABatchTheFileRefusesChangesNothingInMemoryOrOnDisk) {
     EXPECT_FALSE(again.HasKey("poison"));
 }
 
+// Another game on the same file (one that got past the lock) changes the balance behind this one's back:
+// a credit adds to what the file holds, once per receipt mark, and refuses what the balance cannot hold.
+TEST(SqlitePrefs, ACreditAddsToTheBalanceTheFileHoldsInOneTransaction) {
+    ScratchDir dir;
+    const std::string path = dir.File("prefs.db");
+    SqlitePrefs p(path);
+    p.SetInt("tv_slot_coins", 100);
+    RunSql(path, "UPDATE prefs SET value = 700 WHERE key = 'tv_slot_coins';");
+    PrefsCredit credit;
+    credit.coinsKey = "tv_slot_coins";
+    credit.coins = 5000;
+    credit.absent = 100000;
+    credit.onceKey = "tv_iap_credited_t1";
+    credit.with.SetString("tv_iap_credited_t1", "500gold");
+    const CreditResult r = p.Credit(credit);
+    EXPECT_EQ(r.status, CreditResult::Credited);
+    EXPECT_EQ(r.balance, 5700);
+    EXPECT_EQ(p.GetInt("tv_slot_coins"), 5700);
+    EXPECT_EQ(SqlitePrefs(path).GetInt("tv_slot_coins"), 5700);
+    EXPECT_EQ(SqlitePrefs(path).GetString("tv_iap_credited_t1"), "500gold");
+
+    EXPECT_EQ(p.Credit(credit).status, CreditResult::AlreadyCredited);
+    // the mark written by the other game counts too, though this one never read it
+    RunSql(path, "INSERT INTO prefs VALUES('tv_iap_credited_t2', 2, '500gold');");
+    credit.onceKey = "tv_iap_credited_t2";
+    EXPECT_EQ(p.Credit(credit).status, CreditResult::AlreadyCredited);
+    EXPECT_EQ(SqlitePrefs(path).GetInt("tv_slot_coins"), 5700);
+
+    const struct {
+        const char* what;
+        const char* sql;
+        CreditResult::Status status;
+        int stored;  // the balance the file holds afterwards; -1: the row as it was
+    } cases[] = {
+        {"a missing balance starts from the default", "DELETE FROM prefs WHERE key = 'tv_slot_coins';",
+         CreditResult::Credited, 105000},
+        {"past the int range", "UPDATE prefs SET value = 2147480000 WHERE key = 'tv_slot_coins';",
+         CreditResult::TooLarge, 2147480000},
+        {"a balance that is no number", "UPDATE prefs SET value = 'x' WHERE key = 'tv_slot_coins';",
+         CreditResult::Failed, -1},
+    };
+    int n = 10;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        RunSql(path, c.sql);
+        credit.onceKey = "tv_iap_credited_t" + std::to_string(++n);
+        credit.with = PrefsBatch().SetString(credit.onceKey, "500gold");
+        EXPECT_EQ(p.Credit(credit).status, c.status);
+        SqlitePrefs after(path);
+        EXPECT_EQ(after.HasKey(credit.onceKey), c.status == CreditResult::Credited);
+        if (c.stored >= 0) {
+            EXPECT_EQ(after.GetInt("tv_slot_coins"), c.stored);
+        }
+    }
+    EXPECT_EQ(p.Problem(), "the coin balance in the save file does not read");
+}
+
 // A writer process commits a counter with single sets, then the same counter as one batch of several keys
 // (a deletion among them), then reports it; it is killed at random moments. Every reopen must find the file
 // whole, holding what the writer last committed, and every batch there whole or not at all.

@@ -233,6 +233,34 @@ const std::vector<Scenario> scenarios = {
              EXPECT_EQ(seen.stops[1], seen.stops[0]);
              for (auto& reel : w.slot->slotGroupsBeh) EXPECT_FALSE(reel->IsSpinning());
          }},
+    {.name = "held reels do nothing in free spins: every reel turns to its drawn stop and nothing is charged",
+     .lines = 2,
+     .lineBet = 4,
+     .presses = {},
+     .setup =
+         [](SpinWorld& w) {
+             w.Press(SpinWorld::TwoLines);
+             ASSERT_TRUE(w.Settle());
+             w.Hold(0);
+             w.Hold(1);  // two reels on the paying window
+             watches.push_back(w.slot->SpinRotateEvent.Subscribe([](const SpinTicket& t) {
+                 seen.bets.push_back(t.bet * 100 + t.holdMultiplier);
+                 seen.stops.push_back(t.stops);
+                 for (bool h : t.holds) EXPECT_FALSE(h);
+             }));
+             w.controls->autoPlayFreeSpins = true;
+             w.controls->SetFreeSpinsCount(3);
+             w.slot->RunSlots();
+         },
+     .coins = 360 - 8,  // the paid spin alone: the free spins stop on the drawn losing window
+     .progress = 16 + 1.5f,
+     .check =
+         [](SpinWorld& w) {
+             EXPECT_EQ(seen.bets, (std::vector<std::int64_t>{1, 1, 1}));
+             EXPECT_EQ(seen.stops,
+                       std::vector<std::vector<int>>(3, std::vector<int>(5, 3 * SpinWorld::Loss)));
+             EXPECT_EQ(w.controls->HoldMultipler(), 4);  // still held for the next paid spin
+         }},
     {.name = "coins below the total bet: a message, auto spinning ends, nothing is taken",
      .lines = 2,
      .lineBet = 10,
