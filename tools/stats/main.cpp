@@ -9,6 +9,7 @@
 
 #include "BonusPrizes.h"
 #include "ParSheet.h"
+#include "SceneValues.h"
 #include "SvgPlot.h"
 #include "slot/maths/ExactCycle.h"
 #include "slot/maths/LiveSampler.h"
@@ -47,7 +48,7 @@ int main(int argc, char** argv) {
     std::string path, methodName, plot;
     int lines = 0, lineBet = 1;
     std::uint64_t sample = 0, seed = 1;
-    bool json = false;
+    bool json = false, bets = false;
     app.add_option("machine", path, "the machine file (assets/machines/NAME.json)")->required();
     app.add_option("--lines", lines, "lines played by the live figures (default: all)")
         ->check(CLI::PositiveNumber);
@@ -59,6 +60,8 @@ int main(int argc, char** argv) {
                    "literal, decomposition or pruned (default: the fastest exact one for the machine)")
         ->check(CLI::IsMember({"literal", "decomposition", "pruned"}));
     app.add_flag("--json", json, "print one JSON object instead of the sheet");
+    app.add_flag("--bets", bets,
+                 "the whole return at every lines x line bet the panel allows, and the hold table at each");
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -86,6 +89,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const auto scene = SceneValues::Read(
+        machine->name, (std::filesystem::path(path).parent_path().parent_path() / "scenes").string(), &error);
+    if (!scene) {
+        std::fprintf(stderr, "tarvo-stats: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::pair<std::string, double>> bonusMeans;
+    for (const auto& b : *bonuses) bonusMeans.push_back({b.event, b.meanCoins});
+
     const WinEvaluator eval(*machine);
     const ExactCycle cycle(eval);
     CycleMethod method = cycle.Fastest();
@@ -98,6 +110,18 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CycleFigures figures = cycle.Run(method, lines, lineBet);
+    WholeSheet whole;
+    whole.scene = *scene;
+    whole.parts = WholeReturn::Of(*machine, figures, bonusMeans, scene->levels);
+    if (bets) {
+        const int all = static_cast<int>(machine->payLines.size());
+        for (int l = std::clamp(machine->minLines, 1, std::max(1, all)); l <= all; ++l)
+            for (int b = 1; b <= machine->maxLineBet; ++b) {
+                const CycleFigures at =
+                    l == figures.lines && b == figures.lineBet ? figures : cycle.Run(method, l, b);
+                whole.bets.push_back({l, b, WholeReturn::Of(*machine, at, bonusMeans, scene->levels)});
+            }
+    }
 
     std::optional<SampleRun> run;
     if (sample > 0) {
@@ -117,8 +141,8 @@ int main(int argc, char** argv) {
         }
     }
     if (json)
-        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr, *bonuses) << "\n";
+        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr, *bonuses, &whole) << "\n";
     else
-        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr, *bonuses);
+        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr, *bonuses, &whole);
     return 0;
 }

@@ -35,6 +35,8 @@ struct CycleFigures {
     std::uint64_t topAwardCount = 0;        // combinations that pay it
     std::vector<std::string> events;        // bonus events of the pay rows and scatter rows, first-met order
     std::vector<std::uint64_t> eventSpins;  // per event: combinations that raise it at least once
+    std::vector<std::uint64_t>
+        winLinesSpins;  // hits by the number of played lines that won (0: scatter only)
 
     std::array<std::uint64_t, 3> jackPots{};  // combinations winning Mini, Maxi, Mega
 

@@ -37,6 +37,7 @@ struct RowOutcome {
 struct LineSums {
     std::int64_t coins = 0, spins = 0, payMult = 1, spinsMult = 1;  // the played lines
     bool won = false;
+    int wonLines = 0;
     std::uint64_t events = 0;
     std::int64_t allCoins = 0, allSpins = 0, allPayMult = 1;  // every line, for the Part's figure
 };
@@ -48,6 +49,7 @@ struct Bag {
     std::int64_t top = 0;
     Wide topCount = 0;
     std::vector<Wide> events;
+    std::vector<Wide> winLines;  // hits by the number of played lines that won
 
     void AddTop(std::int64_t value, Wide count) {
         if (count == 0) return;
@@ -68,6 +70,8 @@ struct Bag {
         AddTo(specWins, b.specWins, w);
         AddTop(b.top, Mul(b.topCount, w));
         for (std::size_t e = 0; e < events.size(); ++e) AddTo(events[e], b.events[e], w);
+        if (winLines.size() < b.winLines.size()) winLines.resize(b.winLines.size(), 0);
+        for (std::size_t k = 0; k < b.winLines.size(); ++k) AddTo(winLines[k], b.winLines[k], w);
     }
 };
 
@@ -136,7 +140,12 @@ public:
         AddTo(bag.paid, paid, weight);
         AddTo(bag.paidSquares, Mul(paid, paid), weight);
         AddTo(bag.freeSpins, spins, weight);
-        if (l.won || s.Won() || spins > 0) bag.hits += weight;
+        if (l.won || s.Won() || spins > 0) {
+            bag.hits += weight;
+            if (bag.winLines.size() <= static_cast<std::size_t>(l.wonLines))
+                bag.winLines.resize(l.wonLines + 1, 0);
+            bag.winLines[l.wonLines] += weight;
+        }
         bag.AddTop(paid, weight);
         for (; events; events &= events - 1) bag.events[std::countr_zero(events)] += weight;
 
@@ -165,6 +174,7 @@ void AddRow(LineSums& s, const RowOutcome& o, bool played, const Events& events)
         s.payMult = SatMul(s.payMult, Mult(o.payMult));
         s.spinsMult = SatMul(s.spinsMult, Mult(o.freeSpinsMult));
         s.won = true;
+        ++s.wonLines;
         s.events |= events.rowBit[o.row];
     }
     s.allCoins = SatAdd(s.allCoins, o.pay);
@@ -679,6 +689,7 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
         f.topAward = bag.top;
         f.topAwardCount = Narrow(bag.topCount);
         for (const Wide& e : bag.events) f.eventSpins.push_back(Narrow(e));
+        for (const Wide& k : bag.winLines) f.winLinesSpins.push_back(Narrow(k));
     }
     f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return f;
