@@ -64,6 +64,121 @@ const BonusPrize* PrizeOf(const std::vector<BonusPrize>& bonuses, const std::str
     return nullptr;
 }
 
+std::string TotalText(const ReturnParts& p) {
+    auto t = p.Total();
+    return t ? Fixed(*t, 4) + " %" : "unbounded";
+}
+
+bool OverHundred(const ReturnParts& p) { return !p.Total() || *p.Total() > 100; }
+
+void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f, const WholeSheet& w) {
+    const ReturnParts& p = w.parts;
+    out << "\nWhole return per paid spin at " << f.lines << " x " << f.lineBet
+        << " (free spins played out, in % of the bet):\n";
+    if (p.freeSpinsFactor) out << "  spins per paid spin      " << Fixed(*p.freeSpinsFactor, 6) << "\n";
+    out << "  line and scatter coins   " << Fixed(p.lines, 4) << " %\n";
+    for (int t = 0; t < 3; ++t)
+        if (JackPotUsed(machine, t))
+            out << "  " << JackPotName(t) << " jackpot              "
+                << Fixed(p.jackPotStart[t] + p.jackPotGrowth[t], 4) << " % (start x odds "
+                << Fixed(p.jackPotStart[t], 4) << ", growth " << Fixed(p.jackPotGrowth[t], 4) << ")\n";
+    for (const auto& [event, pc] : p.bonuses)
+        out << "  bonus \"" << event << "\""
+            << std::string(std::max<int>(1, 17 - static_cast<int>(event.size())), ' ') << Fixed(pc, 4)
+            << " %\n";
+    if (w.scene.scene.empty())
+        out << "  level-up rewards         left out (no scene plays this machine)\n";
+    else
+        out << "  level-up rewards         " << Fixed(p.levels, 4) << " % ("
+            << Fixed(p.levelsPerSpin * 1000, 4) << " level-ups per 1 000 spins, " << w.scene.levels.reward
+            << " coins each"
+            << (p.levelsExact ? "; exact on the progress grid, the game adds in single precision)\n"
+                              : "; bounded by the mean progress)\n");
+    out << "  total return             " << TotalText(p) << (OverHundred(p) ? "   OVER 100 %" : "") << "\n";
+    if (!w.bets.empty()) {
+        out << "\nWhole return at every bet the panel allows (lines " << w.bets.front().lines << " to "
+            << w.bets.back().lines << ", line bet 1 to " << machine.maxLineBet << "):\n";
+        out << "  lines  line bet  total bet  total return\n";
+        for (const auto& b : w.bets) {
+            char row[128];
+            std::snprintf(row, sizeof row, "  %5d  %8d  %9d  ", b.lines, b.lineBet, b.lines * b.lineBet);
+            out << row << TotalText(b.parts) << (OverHundred(b.parts) ? "   OVER 100 %" : "") << "\n";
+        }
+    }
+    if (!w.holds.empty()) {
+        out << "\nHolds (the best reels and stops to hold, at the bet x the hold multiplier; jackpots, "
+               "bonuses and\n"
+               "level-up rewards counted, levels bounded by their mean progress):\n";
+        for (const auto& h : w.holds) {
+            out << "  " << h.held << " held (x" << h.multiplier << "), reels";
+            for (int r : h.reels) out << ' ' << r + 1;
+            out << " at stops";
+            for (int s : h.stops) out << ' ' << s;
+            out << ", over " << Grouped(h.positions) << " positions:\n";
+            const std::size_t n = h.bestPercent.size();
+            for (std::size_t i = 0; i < n; ++i) {
+                const int lines = w.bets.empty() ? f.lines : w.bets[i].lines;
+                const int lineBet = w.bets.empty() ? f.lineBet : w.bets[i].lineBet;
+                out << "    " << lines << " x " << lineBet << ": best " << Fixed(h.bestPercent[i], 4)
+                    << " %, mean " << Fixed(h.meanPercent[i], 4) << " %"
+                    << (h.bestPercent[i] >= 100 ? "   OVER 100 %" : "") << "\n";
+            }
+        }
+    }
+}
+
+nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p) {
+    using nlohmann::json;
+    json j;
+    j["total_return_percent"] = p.Total() ? json(*p.Total()) : json(nullptr);
+    j["over_100"] = OverHundred(p);
+    j["spins_per_paid_spin"] = p.freeSpinsFactor ? json(*p.freeSpinsFactor) : json(nullptr);
+    j["lines_percent"] = p.lines;
+    json jp = json::object();
+    for (int t = 0; t < 3; ++t)
+        if (JackPotUsed(machine, t))
+            jp[JackPotName(t)] = {{"start_percent", p.jackPotStart[t]},
+                                  {"growth_percent", p.jackPotGrowth[t]}};
+    j["jackpots"] = jp;
+    json b = json::object();
+    for (const auto& [event, pc] : p.bonuses) b[event] = pc;
+    j["bonuses"] = b;
+    j["levels_percent"] = p.levels;
+    j["levels_per_spin"] = p.levelsPerSpin;
+    j["levels_exact"] = p.levelsExact;
+    return j;
+}
+
+void WholeJson(nlohmann::json& j, const Machine& machine, const WholeSheet& w) {
+    using nlohmann::json;
+    j["scene"] = w.scene.scene.empty() ? json(nullptr) : json(w.scene.scene);
+    j["whole_return"] = PartsJson(machine, w.parts);
+    j["total_return_percent"] = j["whole_return"]["total_return_percent"];
+    j["over_100"] = j["whole_return"]["over_100"];
+    if (!w.bets.empty()) {
+        json bets = json::array();
+        for (const auto& b : w.bets) {
+            json e = PartsJson(machine, b.parts);
+            e["lines"] = b.lines;
+            e["line_bet"] = b.lineBet;
+            bets.push_back(e);
+        }
+        j["bets"] = bets;
+    }
+    if (!w.holds.empty()) {
+        json holds = json::array();
+        for (const auto& h : w.holds)
+            holds.push_back({{"held", h.held},
+                             {"multiplier", h.multiplier},
+                             {"reels", h.reels},
+                             {"stops", h.stops},
+                             {"positions", h.positions},
+                             {"best_percent", h.bestPercent},
+                             {"mean_percent", h.meanPercent}});
+        j["holds"] = holds;
+    }
+}
+
 }  // namespace
 
 double ParSheet::BonusPercent(const CycleFigures& f, const BonusPrize& bonus) {
@@ -80,7 +195,7 @@ std::string ParSheet::Odds(std::optional<double> oneIn) {
 }
 
 void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, const SampleRun* sample,
-                    const std::vector<BonusPrize>& bonuses) {
+                    const std::vector<BonusPrize>& bonuses, const WholeSheet* whole) {
     out << "Par sheet: " << machine.name << "\n";
     out << "  reels " << machine.ReelsCount() << " (strips";
     for (const auto& r : machine.reels) out << ' ' << r.symbOrder.size();
@@ -149,11 +264,9 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
         if (f.RtpWithFreeSpinsPercent())
             out << "  with free spins, bonuses "
                 << Fixed((f.RtpPercent() + bonusPercent) / (1 - f.FreeSpinsPerSpin()), 6) << " %\n";
-        out << "  (a bonus pays fixed coins: its share falls as the bet grows; jackpots are not in the "
-               "return)\n";
-    } else {
-        out << "  (jackpots and bonuses are not in the return)\n";
+        out << "  (a bonus pays fixed coins: its share falls as the bet grows)\n";
     }
+    if (whole) WholeText(out, machine, f, *whole);
 
     if (sample) {
         const auto [lo, hi] = sample->Ci95();
@@ -165,7 +278,7 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
 }
 
 std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const SampleRun* sample,
-                           const std::vector<BonusPrize>& bonuses) {
+                           const std::vector<BonusPrize>& bonuses, const WholeSheet* whole) {
     using nlohmann::json;
     auto opt = [](std::optional<double> v) { return v ? json(*v) : json(nullptr); };
     json j;
@@ -204,6 +317,7 @@ std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const 
     j["rtp_with_free_spins_and_bonuses_percent"] =
         f.RtpWithFreeSpinsPercent() ? json((f.RtpPercent() + bonusPercent) / (1 - f.FreeSpinsPerSpin()))
                                     : json(nullptr);
+    if (whole) WholeJson(j, machine, *whole);
     j["method"] = f.method;
     j["seconds"] = f.seconds;
     if (sample) {

@@ -6,9 +6,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "BonusPrizes.h"
+#include "HoldTable.h"
 #include "ParSheet.h"
+#include "SceneValues.h"
 #include "SvgPlot.h"
 #include "slot/maths/ExactCycle.h"
 #include "slot/maths/LiveSampler.h"
@@ -47,7 +50,7 @@ int main(int argc, char** argv) {
     std::string path, methodName, plot;
     int lines = 0, lineBet = 1;
     std::uint64_t sample = 0, seed = 1;
-    bool json = false;
+    bool json = false, bets = false;
     app.add_option("machine", path, "the machine file (assets/machines/NAME.json)")->required();
     app.add_option("--lines", lines, "lines played by the live figures (default: all)")
         ->check(CLI::PositiveNumber);
@@ -59,6 +62,8 @@ int main(int argc, char** argv) {
                    "literal, decomposition or pruned (default: the fastest exact one for the machine)")
         ->check(CLI::IsMember({"literal", "decomposition", "pruned"}));
     app.add_flag("--json", json, "print one JSON object instead of the sheet");
+    app.add_flag("--bets", bets,
+                 "the whole return at every lines x line bet the panel allows, and the hold table at each");
     CLI11_PARSE(app, argc, argv);
 
     std::string error;
@@ -86,6 +91,15 @@ int main(int argc, char** argv) {
         return 1;
     }
 
+    const auto scene = SceneValues::Read(
+        machine->name, (std::filesystem::path(path).parent_path().parent_path() / "scenes").string(), &error);
+    if (!scene) {
+        std::fprintf(stderr, "tarvo-stats: %s\n", error.c_str());
+        return 1;
+    }
+    std::vector<std::pair<std::string, double>> bonusMeans;
+    for (const auto& b : *bonuses) bonusMeans.push_back({b.event, b.meanCoins});
+
     const WinEvaluator eval(*machine);
     const ExactCycle cycle(eval);
     CycleMethod method = cycle.Fastest();
@@ -98,6 +112,32 @@ int main(int argc, char** argv) {
         return 2;
     }
     const CycleFigures figures = cycle.Run(method, lines, lineBet);
+    WholeSheet whole;
+    whole.scene = *scene;
+    whole.parts = WholeReturn::Of(*machine, figures, bonusMeans, scene->levels);
+    // every bet's cycle from the one at line bet 1 on its lines
+    std::map<std::pair<int, int>, CycleFigures> atBet;
+    atBet[{figures.lines, figures.lineBet}] = figures;
+    std::map<int, CycleFigures> atLines;
+    auto cycleAt = [&](int l, int b) -> const CycleFigures& {
+        if (auto it = atBet.find({l, b}); it != atBet.end()) return it->second;
+        if (!atLines.contains(l)) atLines[l] = cycle.Run(method, l, 1);
+        return atBet[{l, b}] = atLines[l].AtLineBet(b, machine->useLineBetMultiplier,
+                                                    machine->useLineBetFreeSpinMultiplier);
+    };
+    std::vector<std::pair<int, int>> betList = {{figures.lines, figures.lineBet}};
+    if (bets) {
+        betList.clear();
+        const int all = static_cast<int>(machine->payLines.size());
+        for (int l = std::clamp(machine->minLines, 1, std::max(1, all)); l <= all; ++l)
+            for (int b = 1; b <= machine->maxLineBet; ++b) {
+                betList.push_back({l, b});
+                whole.bets.push_back(
+                    {l, b, WholeReturn::Of(*machine, cycleAt(l, b), bonusMeans, scene->levels)});
+            }
+    }
+    if (scene->maxHold > 0)
+        whole.holds = HoldTable::Build(*machine, cycle, *scene, bonusMeans, betList, cycleAt);
 
     std::optional<SampleRun> run;
     if (sample > 0) {
@@ -117,8 +157,8 @@ int main(int argc, char** argv) {
         }
     }
     if (json)
-        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr, *bonuses) << "\n";
+        std::cout << ParSheet::Json(*machine, figures, run ? &*run : nullptr, *bonuses, &whole) << "\n";
     else
-        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr, *bonuses);
+        ParSheet::Text(std::cout, *machine, figures, run ? &*run : nullptr, *bonuses, &whole);
     return 0;
 }

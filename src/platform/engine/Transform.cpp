@@ -104,7 +104,7 @@ Vector3 Transform::lossyScale() const {
 
 void Transform::SetPosition(Vector3 p) {
     const Transform* par = parent();
-    localPosition_ = par ? par->worldToLocalMatrix().MultiplyPoint(p) : p;
+    SetLocalPosition(par ? par->worldToLocalMatrix().MultiplyPoint(p) : p);
 }
 
 void Transform::SetRotation(Quaternion r) {

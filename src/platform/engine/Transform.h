@@ -1,5 +1,6 @@
 #pragma once
 #include <cstddef>
+#include <cstdint>
 #include <string_view>
 
 #include "platform/engine/Math.h"
@@ -30,7 +31,10 @@ public:
     Quaternion localRotation() const { return localRotation_; }
     Vector3 localScale() const { return localScale_; }
     Vector3 localEulerAngles() const { return localRotation_.EulerAngles(); }
-    void SetLocalPosition(Vector3 p) { localPosition_ = p; }
+    void SetLocalPosition(Vector3 p) {
+        localPosition_ = p;
+        ++positionWrites_;
+    }
     void SetLocalRotation(Quaternion r) { localRotation_ = r; }
     void SetLocalScale(Vector3 s) { localScale_ = s; }
     void SetLocalEulerAngles(Vector3 degrees) { localRotation_ = Quaternion::Euler(degrees); }
@@ -42,6 +46,10 @@ public:
     void SetPosition(Vector3 p);
     void SetRotation(Quaternion r);
     void SetEulerAngles(Vector3 degrees) { SetRotation(Quaternion::Euler(degrees)); }
+
+    // How many times the position was set: lets a component tell whether code moved the object since it
+    // last looked.
+    std::uint32_t positionWrites() const { return positionWrites_; }
 
     Matrix4x4 localToWorldMatrix() const;
     Matrix4x4 worldToLocalMatrix() const { return localToWorldMatrix().InverseAffine(); }
@@ -62,6 +70,7 @@ private:
     Vector3 localPosition_{};
     Quaternion localRotation_{};
     Vector3 localScale_{1, 1, 1};
+    std::uint32_t positionWrites_ = 0;
 };
 
 }  // namespace Tarvo

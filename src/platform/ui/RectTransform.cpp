@@ -14,9 +14,12 @@ const RectTransform* ParentRect(const Component& c) {
 
 }  // namespace
 
+void RectTransform::OnValidate() { writesAtDesign_ = transform().positionWrites(); }
+
 void RectTransform::Awake() {
     if (!designPosition_.apply) return;
     designPosition_.apply = false;
+    if (writesAtDesign_ >= 0 && transform().positionWrites() != writesAtDesign_) return;
     SetAnchoredPosition(designPosition_.value);
 }
 
@@ -51,6 +54,7 @@ Vector2 RectTransform::anchoredPosition() const {
 }
 
 void RectTransform::SetAnchoredPosition(Vector2 p) {
+    designPosition_.apply = false;
     Vector2 ref = AnchorReference();
     Vector3 lp = transform().localPosition();
     transform().SetLocalPosition({ref.x + p.x, ref.y + p.y, lp.z});

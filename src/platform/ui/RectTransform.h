@@ -1,13 +1,16 @@
 #pragma once
+#include <cstdint>
+
 #include "platform/engine/Component.h"
 #include "platform/engine/Fields.h"
 #include "platform/engine/Math.h"
 
 namespace Tarvo {
 
-// The anchored position as scene data gives it (0, 0 when absent), applied when the element wakes. Once
-// applied it lives in the Transform: a copy of a live element is written as "keep", so it stays where the
-// original is now rather than where the designer first put it.
+// The anchored position as scene data gives it (0, 0 when absent), applied when the element wakes (its
+// parents' sizes are known by then). Once applied it lives in the Transform: a copy of a live element is
+// written as "keep", so it stays where the original is now rather than where the designer first put it. A
+// position code sets before the element first wakes (an inactive page filled in ahead) wins over it.
 struct PendingAnchoredPosition {
     Vector2 value;
     bool apply = true;
@@ -44,6 +47,7 @@ public:
             "anchoredPosition", &RectTransform::designPosition_);
     }
     void Awake() override;
+    void OnValidate() override;
 
     // The rectangle in the object's own space (the pivot at 0, 0).
     Rect rect() const;
@@ -60,6 +64,8 @@ private:
     Vector2 ParentSize() const;
     Vector2 AnchorReference() const;  // where anchoredPosition (0, 0) lies in the parent's space
     PendingAnchoredPosition designPosition_;
+    // The Transform's position writes when the designer's position was read; -1: never read (added by code).
+    std::int64_t writesAtDesign_ = -1;
 };
 
 }  // namespace Tarvo

@@ -10,6 +10,7 @@
 #include "screens/PopUpsController.h"
 #include "screens/SlotGuiController.h"
 #include "screens/WarningMessController.h"
+#include "slot/JackPotGrowth.h"
 #include "slot/controls/HoldFeature.h"
 #include "slot/controls/SpinButtonBehavior.h"
 #include "slot/controls/SpinMachine.h"
@@ -25,6 +26,7 @@ constexpr const char* MiniKey = "_tv_slot_minijackpot";
 constexpr const char* MaxiKey = "_tv_slot_maxijackpot";
 constexpr const char* MegaKey = "_tv_slot_megajackpot";
 constexpr const char* AutoSpinsKey = "_tv_slot_autospins";
+constexpr const char* JackPotPartKey = "_tv_slot_jackpot_part";
 constexpr int WinCoinsPerSecond = 100;
 constexpr float WinShowSeconds = 5;
 }  // namespace
@@ -33,9 +35,9 @@ void SlotControls::Fields(FieldList<SlotControls>& f) {
     using S = SlotControls;
     f("miniStart", &S::miniStart)("maxiStart", &S::maxiStart)("megaStart", &S::megaStart)(
         "saveData", &S::saveData)("maxLineBet", &S::maxLineBet)("defLineBet", &S::defLineBet)(
-        "autoPlayFreeSpins", &S::autoPlayFreeSpins)("defAutoSpins", &S::defAutoSpins)(
-        "maxAutoSpins", &S::maxAutoSpins)("coinsFormat", &S::coinsFormat)("megaJackPotWinPuPrefab",
-                                                                          &S::megaJackPotWinPuPrefab)(
+        "minLines", &S::minLines)("autoPlayFreeSpins", &S::autoPlayFreeSpins)(
+        "defAutoSpins", &S::defAutoSpins)("maxAutoSpins", &S::maxAutoSpins)("coinsFormat", &S::coinsFormat)(
+        "megaJackPotWinPuPrefab", &S::megaJackPotWinPuPrefab)(
         "miniJackPotWinPuPrefab", &S::miniJackPotWinPuPrefab)("maxiJackPotWinPuPrefab",
                                                               &S::maxiJackPotWinPuPrefab)(
         "megaJackPotWinPrefab", &S::megaJackPotWinPrefab)("maxiJackPotWinPrefab", &S::maxiJackPotWinPrefab)(
@@ -68,6 +70,7 @@ void SlotControls::OnValidate() {
     megaStart = std::max(0, megaStart);
     maxLineBet = std::max(1, maxLineBet);
     defLineBet = std::clamp(defLineBet, 1, maxLineBet);
+    minLines = std::max(1, minLines);
     maxAutoSpins = std::max(1, maxAutoSpins);
     defAutoSpins = std::clamp(defAutoSpins, 1, maxAutoSpins);
 }
@@ -134,7 +137,7 @@ void SlotControls::SetLineBet(int count) {
 void SlotControls::SetSelectedLinesCount(int count, bool burn) {
     int lines = PayLinesCount();
     // Without pay lines nothing can be selected; the spin refuses.
-    count = lines <= 0 ? 0 : std::clamp(count, 1, lines);
+    count = lines <= 0 ? 0 : std::clamp(count, std::clamp(minLines, 1, lines), lines);
     if (count == selectedLines_) return;
     selectedLines_ = count;
     ChangeSelectedLinesEvent.Raise(selectedLines_, burn);
@@ -208,6 +211,13 @@ void SlotControls::StoreJackPotStart(JackPotType jackPotType) {
         default:
             return;
     }
+}
+
+void SlotControls::SetJackPotPart(int part) {
+    part = std::clamp(part, 0, JackPotGrowth::PartsPerCoin - 1);
+    if (part == jackPotPart_) return;
+    jackPotPart_ = part;
+    StoreInt(JackPotPartKey, part);
 }
 
 void SlotControls::StoreInt(const char* suffix, int value) {
@@ -392,6 +402,8 @@ Routine SlotControls::Open() {
     LoadMiniJackPot();
     LoadMaxiJackPot();
     LoadMegaJackPot();
+    if (const std::string key = Prefix() + JackPotPartKey; saveData && Prefs().HasKey(key))
+        SetJackPotPart(Prefs().GetInt(key, 0));
     LoadLineBet();
 
     if (hold) subs_.push_back(hold->ChangeBetMultiplierEvent.Subscribe([this](int) { RefreshBetLabels(); }));

@@ -30,6 +30,7 @@ public:
     bool saveData = false;
     int maxLineBet = 20;
     int defLineBet = 1;
+    int minLines = 1;  // the fewest lines a player may play
     bool autoPlayFreeSpins = true;
     int defAutoSpins = 1;
     int maxAutoSpins = 2147483647;
@@ -73,6 +74,10 @@ public:
     int MiniJackPot() const { return mini_; }
     int MaxiJackPot() const { return maxi_; }
     int MegaJackPot() const { return mega_; }
+    // The fraction of a coin the jackpots carry to the next spin when they grow by a share of the bet
+    // (ten-thousandths).
+    int JackPotPart() const { return jackPotPart_; }
+    void SetJackPotPart(int part);
 
     // Lines x line bet x hold multiplier, in 64 bits: a total past the coin range is never affordable.
     std::int64_t TotalBet() const;
@@ -164,6 +169,7 @@ private:
     int PayLinesCount() const;
 
     int lineBet_ = 1;
+    int jackPotPart_ = 0;
     int selectedLines_ = 0;
     int freeSpins_ = 0;
     bool auto_ = false;

@@ -1,5 +1,7 @@
 #include "slot/ledger/PayoutForecast.h"
 
+#include "slot/JackPotGrowth.h"
+
 #include <algorithm>
 #include <climits>
 #include <cstdint>
@@ -14,23 +16,25 @@ int GrowJackPot(int amount, int inc, int start) {
 }  // namespace
 
 int PayoutForecast::Increase(JackPotIncType type, int value, int start) {
-    if (type == JackPotIncType::Const) return value;
-    return static_cast<int>(static_cast<float>(start) * static_cast<float>(value) / 100.0f);
+    int unused = 0;
+    return static_cast<int>(JackPotGrowth::Of(type, value, start, 0, unused));
 }
 
 SpinOutcome PayoutForecast::Of(const SpinTicket& spin, int mini, int maxi, int mega) {
     const Machine& m = eval_.machine();
     SpinOutcome out;
     // The jackpots grow before the window is looked at, so a won one pays this spin's growth too.
-    out.mini = m.useMiniJacPot
-                   ? GrowJackPot(mini, Increase(jackPotIncType, jackPotIncValue, miniStart), miniStart)
-                   : mini;
-    out.maxi = m.useMaxiJacPot
-                   ? GrowJackPot(maxi, Increase(jackPotIncType, jackPotIncValue, maxiStart), maxiStart)
-                   : maxi;
-    out.mega = m.useMegaJacPot
-                   ? GrowJackPot(mega, Increase(jackPotIncType, jackPotIncValue, megaStart), megaStart)
-                   : mega;
+    int part = jackPotPart;
+    const int byBet = jackPotIncType == JackPotIncType::Bet
+                          ? ForecastInt(JackPotGrowth::Of(jackPotIncType, jackPotIncValue, 0, spin.bet, part))
+                          : 0;
+    auto inc = [&](int start) {
+        return jackPotIncType == JackPotIncType::Bet ? byBet
+                                                     : Increase(jackPotIncType, jackPotIncValue, start);
+    };
+    out.mini = m.useMiniJacPot ? GrowJackPot(mini, inc(miniStart), miniStart) : mini;
+    out.maxi = m.useMaxiJacPot ? GrowJackPot(maxi, inc(maxiStart), maxiStart) : maxi;
+    out.mega = m.useMegaJacPot ? GrowJackPot(mega, inc(megaStart), megaStart) : mega;
 
     eval_.WindowAt(spin.stops, window_);
     eval_.Search(window_, spin.lines, result_);

@@ -26,13 +26,14 @@ public:
     float winSpinLevelProgress = 2;
     JackPotIncType jackPotIncType;  // the machine's, unless the controller plays others
     int jackPotIncValue;
+    int jackPotPart = 0;  // the panel's carried fraction before the spin (the Bet kind)
     // The control panel's jackpot starts (what a won jackpot returns to).
     int miniStart = 10, maxiStart = 20, megaStart = 1000;
 
     // `mini`, `maxi`, `mega`: the jackpots before the spin.
     SpinOutcome Of(const SpinTicket& spin, int mini, int maxi, int mega);
 
-    // What one spin adds to a jackpot that starts at `start`.
+    // What one spin adds to a jackpot that starts at `start` (the Const and Percent kinds).
     static int Increase(JackPotIncType type, int value, int start);
 
     const SpinResult& LastResult() const { return result_; }

@@ -177,6 +177,7 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
         payout.jackPotIncType = slot->jackPotIncType;
         payout.jackPotIncValue = slot->jackPotIncValue;
     }
+    payout.jackPotPart = controls->JackPotPart();
     payout.miniStart = controls->miniStart;
     payout.maxiStart = controls->maxiStart;
     payout.megaStart = controls->megaStart;

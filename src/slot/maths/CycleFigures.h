@@ -35,10 +35,15 @@ struct CycleFigures {
     std::uint64_t topAwardCount = 0;        // combinations that pay it
     std::vector<std::string> events;        // bonus events of the pay rows and scatter rows, first-met order
     std::vector<std::uint64_t> eventSpins;  // per event: combinations that raise it at least once
+    std::vector<std::uint64_t>
+        winLinesSpins;  // hits by the number of played lines that won (0: scatter only)
 
     std::array<std::uint64_t, 3> jackPots{};  // combinations winning Mini, Maxi, Mega
 
     double TotalBet() const { return static_cast<double>(lines) * lineBet; }
+    // These figures (worked out at line bet 1) at another line bet: coins (and free spins, level progress)
+    // grow with it as the machine says; exact while no win saturates.
+    CycleFigures AtLineBet(int bet, bool coinsByBet, bool spinsByBet) const;
     double SpecPayoutPercent() const { return spec.PayoutPercent(); }
     double RtpPercent() const;
     double FreeSpinsPerSpin() const;

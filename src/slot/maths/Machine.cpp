@@ -63,6 +63,7 @@ void Machine::Validate() {
     megaStart = std::max(0, megaStart);
     maxLineBet = std::max(1, maxLineBet);
     defLineBet = std::clamp(defLineBet, 1, maxLineBet);
+    minLines = std::max(1, minLines);
 }
 
 }  // namespace Tarvo

@@ -45,6 +45,7 @@ public:
     bool useLineBetProgressMultiplier = true;
     int maxLineBet = 20;
     int defLineBet = 1;
+    int minLines = 1;  // the fewest lines the panel lets a player play (the machine's lines at most)
 
     // The pay lines, numbered 1.. in this order: per reel the window row crossed (0 = top), -1 where the
     // line does not cross the reel. The player plays a prefix of them.

@@ -11,6 +11,7 @@
 #include "player/SlotPlayer.h"
 #include "screens/SlotGuiController.h"
 #include "screens/SlotMenuController.h"
+#include "slot/JackPotGrowth.h"
 #include "slot/WinPrefabLookup.h"
 #include "slot/controls/HoldFeature.h"
 #include "slot/controls/SlotControls.h"
@@ -112,6 +113,7 @@ void SlotController::PanelSettings(M& m, P& panel, Copy copy) {
     copy(m.megaStart, panel.megaStart);
     copy(m.maxLineBet, panel.maxLineBet);
     copy(m.defLineBet, panel.defLineBet);
+    copy(m.minLines, panel.minLines);
 }
 
 void SlotController::Validate() {
@@ -460,13 +462,17 @@ bool SlotController::RotateSlots(std::function<void()> rotCallBack) {
 
 void SlotController::IncreaseJackPots() {
     SlotControls* c = controls.get();
-    if (!c) return;
-    auto inc = [this](int start) -> std::int64_t {
-        if (jackPotIncType == JackPotIncType::Const) return jackPotIncValue;
-        const float v = static_cast<float>(start) * static_cast<float>(jackPotIncValue) / 100.0f;
-        return v >= static_cast<float>(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max()
-                                                                        : static_cast<std::int64_t>(v);
+    if (!c || !(useMiniJacPot || useMaxiJacPot || useMegaJacPot)) return;
+    // the Bet kind grows every jackpot by the same share of this spin's bet, one carried fraction for all
+    const bool byBet = jackPotIncType == JackPotIncType::Bet;
+    int part = c->JackPotPart();
+    const std::int64_t betCoins =
+        byBet ? JackPotGrowth::Of(jackPotIncType, jackPotIncValue, 0, bet_, part) : 0;
+    auto inc = [&](int start) -> std::int64_t {
+        int unused = 0;
+        return byBet ? betCoins : JackPotGrowth::Of(jackPotIncType, jackPotIncValue, start, 0, unused);
     };
+    if (byBet) c->SetJackPotPart(part);
     if (useMiniJacPot) c->SetMiniJackPotCount(ToInt(SatAdd(c->MiniJackPot(), inc(c->miniStart))));
     if (useMaxiJacPot) c->SetMaxiJackPotCount(ToInt(SatAdd(c->MaxiJackPot(), inc(c->maxiStart))));
     if (useMegaJacPot) c->SetMegaJackPotCount(ToInt(SatAdd(c->MegaJackPot(), inc(c->megaStart))));

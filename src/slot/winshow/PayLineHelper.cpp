@@ -1,6 +1,7 @@
 #include "slot/winshow/PayLineHelper.h"
 
 #include <algorithm>
+#include <string>
 
 namespace Tarvo {
 
@@ -31,6 +32,21 @@ void PayLineHelper::Create(const std::vector<const Object*>& lineProbes,
     for (auto& row : CellColors(lineProbes, reelProbes, lineColor, bgColor)) CreateRow(row);
 }
 
+float PayLineHelper::NumberBand() const {
+    if (!numberText) return 0;
+    auto* label = numberText->GetComponent<RectTransform>();
+    return label ? label->sizeDelta.y + spacing : 0;
+}
+
+void PayLineHelper::ShowNumber(int number) {
+    if (!numberText) return;
+    numberText->text = std::to_string(number);
+    RectTransform& label = numberText->rectTransform();
+    label.anchorMin = label.anchorMax = label.pivot = Vector2{0, 1};
+    if (auto* own = GetComponent<RectTransform>()) label.sizeDelta.x = own->sizeDelta.x;
+    label.SetAnchoredPosition({0, 0});
+}
+
 void PayLineHelper::CreateRow(const std::vector<Color>& colors) {
     GameObject* row =
         Line.valid() ? Line.Instantiate(&transform()) : &GameObject::Create("Row", &transform());
@@ -51,12 +67,13 @@ void PayLineHelper::CreateRow(const std::vector<Color>& colors) {
     }
     const Vector2 cell = cells.empty() ? Vector2{0, 0} : cells.front()->sizeDelta;
     const float n = static_cast<float>(cells.size());
+    const float band = NumberBand();
     if (auto* own = GetComponent<RectTransform>())
         own->sizeDelta = {std::max(n * (cell.x + spacing) - spacing, 0.0f),
-                          static_cast<float>(rows_ + 1) * (cell.y + spacing) - spacing};
+                          band + static_cast<float>(rows_ + 1) * (cell.y + spacing) - spacing};
     rowRect->anchorMin = rowRect->anchorMax = rowRect->pivot = Vector2{0, 1};
     rowRect->sizeDelta = {std::max(n * (cell.x + spacing) - spacing, 0.0f), cell.y};
-    rowRect->SetAnchoredPosition({0, -static_cast<float>(rows_) * (cell.y + spacing)});
+    rowRect->SetAnchoredPosition({0, -band - static_cast<float>(rows_) * (cell.y + spacing)});
     for (std::size_t k = 0; k < cells.size(); ++k) {
         RectTransform& rect = *cells[k];
         rect.anchorMin = rect.anchorMax = rect.pivot = Vector2{0, 1};

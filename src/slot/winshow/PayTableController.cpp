@@ -39,7 +39,7 @@ void PayTableController::ShowLinesOf(Ref<LinesController> lines, Ref<SpinMachine
         if (!lines) return out;
         for (auto& l : lines->Lines()) {
             if (!l) continue;
-            PayLineCells c{l->gameObject().name, {}, l->lineInfoColor, l->lineInfoBGColor};
+            PayLineCells c{l->gameObject().name, {}, l->lineInfoColor, l->lineInfoBGColor, l->number};
             for (auto& p : l->rayCasters) c.probes.push_back(p.get());
             out.push_back(std::move(c));
         }
@@ -72,6 +72,13 @@ void PayTableController::CreatePayLinesInfo(std::vector<PayLineCells> lines,
     Transform* parent = &payLinesGridParent->transform();
     const float width = payLinesGridParent->size().x;
     float x = 0, y = 0, rowHeight = 0;
+    std::vector<RectTransform*> row;
+    // Each full row of grids is centred in the container.
+    auto centreRow = [&row, &x, width, this] {
+        const float shift = std::max((width - (x - gridSpacing)) / 2, 0.0f);
+        for (RectTransform* r : row) r->SetAnchoredPosition(r->anchoredPosition() + Vector2{shift, 0});
+        row.clear();
+    };
     for (auto& line : lines) {
         auto* grid = payLineHelperPrefab.InstantiateAs<PayLineHelper>(parent);
         if (!grid) continue;
@@ -81,18 +88,22 @@ void PayTableController::CreatePayLinesInfo(std::vector<PayLineCells> lines,
         // Pinned to the top-left first, so the rows placed inside stay put as the grid grows.
         rect.anchorMin = rect.anchorMax = rect.pivot = Vector2{0, 1};
         grid->Create(line.probes, reels, line.lineColor, line.bgColor);
+        grid->ShowNumber(line.number);
         grids_.push_back(grid);
         // Grids flow left to right and wrap at the container's width.
         Vector2 size = rect.sizeDelta;
         if (x > 0 && x + size.x > width) {
+            centreRow();
             x = 0;
             y -= rowHeight + gridSpacing;
             rowHeight = 0;
         }
         rect.SetAnchoredPosition({x, y});
+        row.push_back(&rect);
         x += size.x + gridSpacing;
         rowHeight = std::max(rowHeight, size.y);
     }
+    if (!row.empty()) centreRow();
 }
 
 void PayTableController::GetChilds(GameObject* g, std::vector<GameObject*>& gList) {

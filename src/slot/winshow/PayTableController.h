@@ -13,12 +13,13 @@ class LinesController;
 class SpinMachine;
 
 // What the pay-table screen draws of one pay line: its object's name (the listing order), the window probe
-// it takes on each reel, and its colours.
+// it takes on each reel, its colours and its number.
 struct PayLineCells {
     std::string name;
     std::vector<const Object*> probes;
     Color lineColor = Color::White();
     Color bgColor{0, 0, 1, 1};
+    int number = 0;
 };
 
 // The pay-table window: pages the player turns with the arrows, one of which lists every pay line as a

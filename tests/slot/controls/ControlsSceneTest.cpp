@@ -71,7 +71,7 @@ TEST_F(ControlsShot, LinesAndHolds) {
 
     // a touch on line 7's tab plays lines 1..7; its tab and the ones before it light up
     TouchPadEventArgs touch;
-    auto* tab = game.world().Find("Lines/Line 7/Tab")->GetComponent<LineButtonBehavior>();
+    auto* tab = game.world().Find("Lines/Line 07/Tab")->GetComponent<LineButtonBehavior>();
     tab->PointerDown(touch);
     EXPECT_EQ(Label("Panel/Lines count"), "7");
     EXPECT_EQ(tab->spriteRenderer->sprite->name, "line_tab_on");

@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "platform/prefs/MemoryPrefs.h"
+#include "slot/JackPotGrowth.h"
 #include "slot/ledger/HeadlessPlayer.h"
 #include "slot/maths/MachineFile.h"
 #include "slot/maths/WinEvaluator.h"
@@ -25,10 +26,9 @@ HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, 
     return r;
 }
 
-std::int64_t GrowthPerSpin(const Machine& m, int start) {
-    if (m.jackPotIncType == JackPotIncType::Const) return m.jackPotIncValue;
-    return static_cast<std::int64_t>(static_cast<float>(start) * static_cast<float>(m.jackPotIncValue) /
-                                     100.0f);
+// What a spin that took `bet` adds to a jackpot, by the machine's growth kind (`part`: the carried fraction).
+std::int64_t GrowthPerSpin(const Machine& m, int start, std::int64_t bet, int& part) {
+    return JackPotGrowth::Of(m.jackPotIncType, m.jackPotIncValue, start, bet, part);
 }
 
 // The sanitizer build plays the same paths on fewer spins: it runs them several times slower.
@@ -66,6 +66,7 @@ TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheSto
     SpinResult found;
     std::int64_t mini = m.miniStart, maxi = m.maxiStart, mega = m.megaStart;
     std::int64_t sumBet = 0, sumWon = 0, sumJackpot = 0;
+    int part = 0;
     ASSERT_EQ(r.settled.size(), static_cast<std::size_t>(ConservationSpins));
     for (const SpinRecord& s : r.settled) {
         SCOPED_TRACE("spin " + std::to_string(s.number));
@@ -79,9 +80,11 @@ TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheSto
         EXPECT_EQ(s.pay.freeSpins,
                   std::min<std::int64_t>(INT_MAX, eval.PaidFreeSpins(found, s.spin.lineBet)));
 
-        if (m.useMiniJacPot) mini += GrowthPerSpin(m, m.miniStart);
-        if (m.useMaxiJacPot) maxi += GrowthPerSpin(m, m.maxiStart);
-        if (m.useMegaJacPot) mega += GrowthPerSpin(m, m.megaStart);
+        // one carried fraction grows all three by the same share of the bet
+        const int before = part;
+        if (m.useMiniJacPot) part = before, mini += GrowthPerSpin(m, m.miniStart, s.spin.bet, part);
+        if (m.useMaxiJacPot) part = before, maxi += GrowthPerSpin(m, m.maxiStart, s.spin.bet, part);
+        if (m.useMegaJacPot) part = before, mega += GrowthPerSpin(m, m.megaStart, s.spin.bet, part);
         std::int64_t paid = 0;
         if (found.jackPotType == JackPotType::Mini) paid = std::exchange(mini, m.miniStart);
         if (found.jackPotType == JackPotType::Maxi) paid = std::exchange(maxi, m.maxiStart);

@@ -31,6 +31,7 @@ void ExpectSame(const CycleFigures& a, const CycleFigures& b) {
     EXPECT_EQ(a.topAwardCount, b.topAwardCount);
     EXPECT_EQ(a.events, b.events);
     EXPECT_EQ(a.eventSpins, b.eventSpins);
+    EXPECT_EQ(a.winLinesSpins, b.winLinesSpins);
     // and so every printed figure
     EXPECT_EQ(a.RtpPercent(), b.RtpPercent());
     EXPECT_EQ(a.SpecPayoutPercent(), b.SpecPayoutPercent());

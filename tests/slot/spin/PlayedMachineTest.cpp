@@ -57,7 +57,7 @@ TEST(SlotControllerStatistics, ReportTheScenesMachine) {
     const CycleSums sums = slot.CalcWin();
     EXPECT_EQ(sums.calcs, 22u * 22 * 23);
     EXPECT_EQ(sums.wins, 4385u);
-    EXPECT_NEAR(sums.PayoutPercent(), 95.1312, 0.0001);
+    EXPECT_NEAR(sums.PayoutPercent(), 93.3525, 0.0001);
     slot.CreatTripleCombos();
     EXPECT_EQ(slot.tripleCombos.size(), 22u * 22 * 23);
     // One held combination through the scene's own probes and lines pays as the stops do.
