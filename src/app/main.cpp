@@ -74,6 +74,8 @@ int main(int argc, char** argv) {
         run.scene = options->scene;
         run.spins = options->spins;
         run.seed = options->seed;
+        run.lines = options->lines;
+        run.lineBet = options->lineBet;
         const auto result = HeadlessPlayer::Play(run);
         if (!result.line.empty()) std::printf("%s\n", result.line.c_str());
         return result.code;
