@@ -157,18 +157,18 @@ TEST(StatsTool, AddsEachBonusGameAtItsTemplatesMeanPrize) {
 }
 
 // A machine file written for one test, removed after it.
-struct MachineText {
+struct StatsMachineText {
     std::filesystem::path path;
-    explicit MachineText(const std::string& name, const std::string& text)
+    explicit StatsMachineText(const std::string& name, const std::string& text)
         : path(std::filesystem::temp_directory_path() /
                ("tarvo-stats-" + std::to_string(::getpid()) + "-" + name + ".json")) {
         std::ofstream(path) << text;
     }
-    ~MachineText() { std::filesystem::remove(path); }
+    ~StatsMachineText() { std::filesystem::remove(path); }
 };
 
 // `n` lines across five reels of three rows.
-std::string Lines(int n) {
+std::string StatsTestLines(int n) {
     std::string out;
     for (int i = 0; i < n; ++i)
         out += std::string(i ? "," : "") + "[" + std::to_string(i % 3) + "," + std::to_string((i / 3) % 3) +
@@ -177,7 +177,7 @@ std::string Lines(int n) {
 }
 
 // Five reels of `copies` x the same ten stops: the return does not depend on the copies.
-std::string LongStrips(int copies, int lines = 3) {
+std::string StatsTestLongStrips(int copies, int lines = 3) {
     std::string strip;
     for (int c = 0; c < copies; ++c) {
         strip += std::string(c ? "," : "") + R"("A","B","C","C","B","C","C","C","B","C")";
@@ -187,11 +187,11 @@ std::string LongStrips(int copies, int lines = 3) {
     return R"({"slotIcons": [{"name": "A"}, {"name": "B"}, {"name": "C"}], "reels": [)" + reels +
            R"(], "payTable": [{"line": ["A","A","A","any","any"], "pay": 200},
                              {"line": ["B","B","B","any","any"], "pay": 10}], "payLines": [)" +
-           Lines(lines) + "]}";
+           StatsTestLines(lines) + "]}";
 }
 
 TEST(StatsTool, TheCombinationCountStaysWidePastSixtyFourBits) {
-    const MachineText small("small", LongStrips(1)), large("large", LongStrips(1000));
+    const StatsMachineText small("small", StatsTestLongStrips(1)), large("large", StatsTestLongStrips(1000));
     ToolRun a = RunStats({small.path.string(), "--json"});
     ToolRun b = RunStats({large.path.string(), "--json"});
     ASSERT_EQ(a.exitCode, 0) << a.err;
@@ -211,17 +211,17 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
         return R"({"slotIcons": [{"name": "A"}], "reels": [)" + reelText +
                R"(], "payTable": [{"line": ["A"], "pay": 1}])" + more + "}";
     };
-    const MachineText rows("rows",
-                           machine(R"({"symbOrder": ["A"], "rows": 2000000000})", R"(, "payLines": [[0]])"));
+    const StatsMachineText rows(
+        "rows", machine(R"({"symbOrder": ["A"], "rows": 2000000000})", R"(, "payLines": [[0]])"));
     const std::string tall = R"({"symbOrder": ["A"], "rows": 10})";
-    const MachineText ways("ways", machine(tall + "," + tall + "," + tall + "," + tall + "," + tall,
-                                           R"(, "payLines": "all ways")"));
-    const MachineText noLines("nolines", machine(reel, R"(, "payLines": [])"));
-    const MachineText huge("huge", R"({"slotIcons": [{"name": "A"}], "reels": [{"symbOrder": ["A"]}],
+    const StatsMachineText ways("ways", machine(tall + "," + tall + "," + tall + "," + tall + "," + tall,
+                                                R"(, "payLines": "all ways")"));
+    const StatsMachineText noLines("nolines", machine(reel, R"(, "payLines": [])"));
+    const StatsMachineText huge("huge", R"({"slotIcons": [{"name": "A"}], "reels": [{"symbOrder": ["A"]}],
                                        "payTable": [{"line": ["A"], "pay": 1e30}], "payLines": [[0]]})");
     std::string longStrip = R"({"symbOrder": [)";
     for (int i = 0; i <= 100000; ++i) longStrip += std::string(i ? "," : "") + "0";
-    const MachineText stops("stops", machine(longStrip + "]}", R"(, "payLines": [[0]])"));
+    const StatsMachineText stops("stops", machine(longStrip + "]}", R"(, "payLines": [[0]])"));
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -248,7 +248,7 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
 
 // A walk over more stops than a minute allows says how long it will take before it starts.
 TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
-    const MachineText large("slow", LongStrips(10, 20));  // 100^5 combinations, 20 lines
+    const StatsMachineText large("slow", StatsTestLongStrips(10, 20));  // 100^5 combinations, 20 lines
     ToolRun r = RunStats({large.path.string(), "--json"});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     EXPECT_NE(r.err.find("left out (--method pruned walks them)"), std::string::npos) << r.err;
