@@ -386,6 +386,7 @@ void SlotController::RunSlots() {
     } else {
         Message("You have no money.");
         c->ResetAutoSpinsMode();
+        NoMoneyEvent.Raise();
     }
 }
 

@@ -109,6 +109,8 @@ public:
     Event<> EndWinCalcEvent;
     Event<> StartFreeGamesEvent;
     Event<> EndFreeGamesEvent;
+    // A spin refused for coins, raised after the refusal's message (what the player can do is offered then).
+    Event<> NoMoneyEvent;
     // The name of a won scatter row's event, as the machine file names it (bonus entry points bind to it).
     Event<const std::string&> ScatterWinEvent;
 
