@@ -15,6 +15,8 @@
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
 #include "slot/ledger/HeadlessPlayer.h"
+#include "wallet/PaymentLedger.h"
+#include "wallet/PaymentNotice.h"
 
 using namespace Tarvo;
 
@@ -81,7 +83,12 @@ int main(int argc, char** argv) {
         return 1;
     }
     if (std::string err = SceneManager::LoadSceneNow(scene); !err.empty()) return 1;
+    // Crypto payments left in flight by an earlier run, or sent in this one, are asked about at start and
+    // then now and then, in every scene.
+    PaymentNotice::Install();
+    PaymentLedger::StartChecks(PaymentLedger::checkEverySeconds);
     engine.Run(options->frames);
+    PaymentLedger::StopChecks();
     if (!options->screenshot.empty() && !backend->SaveScreenshot(options->screenshot)) return 1;
     return 0;
 }

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 
+#include "PeerRun.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/prefs/IPrefs.h"
@@ -39,7 +40,7 @@ public:
 class SocialBrowser : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::ifstream portFile(std::string(TARVO_BUILD_DIR) + "/browser/devsocial.port");
+        std::ifstream portFile(PeerRunDir("browser") + "/devsocial.port");
         ASSERT_TRUE(portFile >> port) << "no social server: run through ctest (fixture devsocial)";
         SetPrefs(&prefs);
         backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});

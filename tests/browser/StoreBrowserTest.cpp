@@ -6,6 +6,7 @@
 #include <fstream>
 #include <regex>
 
+#include "PeerRun.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/http/HttpForm.h"
 #include "platform/http/HttpTask.h"
@@ -35,12 +36,7 @@ public:
     }
 };
 
-std::string DevStoreFileLine(const std::string& file) {
-    std::ifstream in(std::string(TARVO_BUILD_DIR) + "/browser/" + file);
-    std::string line;
-    std::getline(in, line);
-    return line;
-}
+std::string DevStoreFileLine(const std::string& file) { return PeerFileLine("browser", file); }
 
 class StoreBrowser : public ::testing::Test {
 protected:

@@ -3,16 +3,22 @@
 #   devsocial.sh start BUILD_DIR   installs its packages (puppeteer-core, no browser download) when needed,
 #                                  starts it and waits until it serves
 #   devsocial.sh stop BUILD_DIR    ends it by the PID that start wrote
-# Port, PID and log go to BUILD_DIR/browser/.
+# Port, PID and log go to BUILD_DIR/browser/run-ID/, a folder of this test run's own (tests/peer-tools.sh).
 set -euo pipefail
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/../peer-tools.sh"
 tool=$(cd "$here/../../tools/devsocial" && pwd)
-dir="$2/browser"
+base="$2/browser"
+dir=$(peer_run_dir "$base")
+
+# stop FOLDER
+stop() { peer_stop "$1" devsocial devsocial.js; }
 
 start() {
   mkdir -p "$dir"
-  peer_stop "$dir" devsocial devsocial.js
+  peer_prune "$base"
+  stop "$base"  # a peer from before runs had folders of their own
+  stop "$dir"
   peer_npm_ci "$tool"
   peer_start "$dir" devsocial node "$tool/devsocial.js" --port 0 --port-file "$dir/devsocial.port" \
     --app-id tarvo-browser-test
@@ -22,6 +28,6 @@ start() {
 
 case "${1:-}" in
   start) start ;;
-  stop) peer_stop "$dir" devsocial devsocial.js ;;
+  stop) stop "$dir" ;;
   *) echo "usage: $0 start|stop BUILD_DIR"; exit 2 ;;
 esac

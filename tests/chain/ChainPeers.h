@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "PeerRun.h"
+
 namespace Tarvo {
 
 // The test accounts are settings of the tests (never of the game), read from the same file the node's
@@ -13,9 +15,10 @@ inline nlohmann::json ChainAccounts() {
     return nlohmann::json::parse(in);
 }
 
-// The port a peer of the chain_peers fixture took ("chain", "gateway" or "wallet"); 0 when it is not running.
+// The port a peer of this run's chain_peers fixture took ("chain", "gateway" or "wallet"); 0 when it is not
+// running.
 inline int PeerPort(const std::string& peer) {
-    std::ifstream in(std::string(TARVO_BUILD_DIR) + "/chain/" + peer + ".port");
+    std::istringstream in(PeerFileLine("chain", peer + ".port"));
     int port = 0;
     in >> port;
     return port;

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <nlohmann/json.hpp>
 
+#include "PeerRun.h"
 #include "platform/crypto/BigInteger.h"
 #include "wallet/gateway/ERC1155.h"
 #include "wallet/gateway/ERC20.h"
@@ -24,10 +25,8 @@ nlohmann::json Accounts() {
 
 std::string GatewayUrl() {
     if (const char* url = std::getenv("TARVO_GATEWAY_URL")) return url;
-    std::ifstream in(std::string(TARVO_BUILD_DIR) + "/chain/gateway.port");
-    int port = 0;
-    in >> port;
-    return port ? "http://127.0.0.1:" + std::to_string(port) + "/evm" : "";
+    const std::string port = PeerFileLine("chain", "gateway.port");
+    return port.empty() ? "" : "http://127.0.0.1:" + port + "/evm";
 }
 
 template <class T>

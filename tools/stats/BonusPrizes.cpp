@@ -3,8 +3,10 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <sstream>
 
 #include "chest/ChestMiniGamePU.h"
+#include "platform/system/JsonText.h"
 
 namespace Tarvo {
 
@@ -61,7 +63,9 @@ std::optional<std::vector<BonusPrize>> BonusPrizes::Read(const std::string& mach
         return std::nullopt;
     };
     std::ifstream in(machinePath);
-    const json machine = json::parse(in, nullptr, false);
+    std::stringstream machineText;
+    machineText << in.rdbuf();
+    const json machine = JsonText::Parse(machineText.str(), machinePath).value_or(json());
     std::vector<BonusPrize> out;
     if (!machine.is_object() || !machine.contains("bonusGames")) return out;
     const json& games = machine["bonusGames"];
@@ -75,10 +79,15 @@ std::optional<std::vector<BonusPrize>> BonusPrizes::Read(const std::string& mach
             return fail(event + ": no game '" + p.game + "' (wheel, chest)");
         if (p.templateName.find_first_of("/\\") != std::string::npos || p.templateName.starts_with("."))
             return fail(event + ": a template is named, not a path");
-        std::ifstream t(templatesDir + "/" + p.templateName + ".json");
-        const json templ = json::parse(t, nullptr, false);
-        if (templ.is_discarded()) return fail(event + ": no template '" + p.templateName + "'");
-        auto mean = MeanPrize(p.game, templ);
+        const std::string templatePath = templatesDir + "/" + p.templateName + ".json";
+        std::ifstream t(templatePath);
+        if (!t) return fail(event + ": no template '" + p.templateName + "'");
+        std::stringstream templateText;
+        templateText << t.rdbuf();
+        std::string templateError;
+        const auto templ = JsonText::Parse(templateText.str(), templatePath, &templateError);
+        if (!templ) return fail(event + ": " + templateError);
+        auto mean = MeanPrize(p.game, *templ);
         if (!mean) return fail(event + ": template '" + p.templateName + "' holds no " + p.game + " game");
         p.meanCoins = *mean;
         out.push_back(std::move(p));

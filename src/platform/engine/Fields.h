@@ -15,6 +15,7 @@
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Math.h"
 #include "platform/engine/Ref.h"
+#include "platform/system/JsonText.h"
 
 namespace Tarvo {
 
@@ -119,13 +120,10 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_integral_v<T> && !std::is_same_v<T, bool>>> {
     static void Read(const Json& j, T& v, FieldContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected a whole number, got " + std::string(j.type_name()));
-        double d = j.get<double>();
-        if (d != static_cast<double>(static_cast<long long>(d)))
-            ctx.Fail("expected a whole number, got " + j.dump());
-        if (d < static_cast<double>(std::numeric_limits<T>::min()) ||
-            d > static_cast<double>(std::numeric_limits<T>::max()))
-            ctx.Fail("number out of range: " + j.dump());
-        v = static_cast<T>(j.get<long long>());
+        if (!JsonText::IsWhole(j)) ctx.Fail("expected a whole number, got " + j.dump());
+        const std::optional<T> n = JsonText::Whole<T>(j);
+        if (!n) ctx.Fail("number out of range (" + JsonText::RangeOf<T>() + "): " + j.dump());
+        v = *n;
     }
     static Json Write(T v, FieldContext&) { return v; }
 };
@@ -134,7 +132,9 @@ template <class T>
 struct FieldCodec<T, std::enable_if_t<std::is_floating_point_v<T>>> {
     static void Read(const Json& j, T& v, FieldContext& ctx) {
         if (!j.is_number()) ctx.Fail("expected a number, got " + std::string(j.type_name()));
-        v = j.get<T>();
+        const std::optional<T> r = JsonText::Real<T>(j);
+        if (!r) ctx.Fail("number out of range: " + j.dump());
+        v = *r;
     }
     static Json Write(T v, FieldContext&) { return v; }
 };
@@ -161,6 +161,11 @@ struct FieldCodec<std::string> {
 };
 
 namespace detail {
+inline float ReadFloat(const Json& j, FieldContext& ctx) {
+    const std::optional<float> r = JsonText::Real<float>(j);
+    if (!r) ctx.Fail("number out of range: " + j.dump());
+    return *r;
+}
 inline void ReadFloats(const Json& j, float* out, std::size_t n, const char* const* names, FieldContext& ctx,
                        std::size_t required) {
     if (j.is_array()) {
@@ -168,7 +173,7 @@ inline void ReadFloats(const Json& j, float* out, std::size_t n, const char* con
             ctx.Fail("expected " + std::to_string(required) + " to " + std::to_string(n) + " numbers");
         for (std::size_t i = 0; i < j.size(); ++i) {
             if (!j[i].is_number()) ctx.Fail("expected numbers, got " + j.dump());
-            out[i] = j[i].get<float>();
+            out[i] = ReadFloat(j[i], ctx);
         }
         return;
     }
@@ -178,7 +183,7 @@ inline void ReadFloats(const Json& j, float* out, std::size_t n, const char* con
             while (i < n && k != names[i]) ++i;
             if (i == n) ctx.Fail("unknown part '" + k + "'");
             if (!v.is_number()) ctx.Fail("expected a number for '" + k + "'");
-            out[i] = v.get<float>();
+            out[i] = ReadFloat(v, ctx);
         }
         return;
     }
@@ -262,7 +267,9 @@ struct FieldCodec<Ref<T>> {
         ref.reset();
         if (j.is_null()) return;
         if (j.is_object() && j.contains("$ext")) {
-            Object* o = ctx.External(j["$ext"].get<std::size_t>());
+            const std::optional<std::size_t> at = JsonText::Whole<std::size_t>(j["$ext"]);
+            if (!at) ctx.Fail("expected the index of an outside object, got " + j["$ext"].dump());
+            Object* o = ctx.External(*at);
             ref = dynamic_cast<T*>(o);
             return;
         }

@@ -19,8 +19,14 @@ GameObject* FindBelow(GameObject& root, std::string_view path) {
         auto part = path.substr(0, slash);
         GameObject* next = nullptr;
         if (part.starts_with("#")) {
-            std::size_t i = std::stoul(std::string(part.substr(1)));
-            if (i < at->children().size()) next = at->children()[i].get();
+            const std::string_view digits = part.substr(1);
+            std::size_t i = 0;
+            bool ok = !digits.empty() && digits.size() < 10;
+            for (char c : digits) {
+                ok = ok && c >= '0' && c <= '9';
+                i = i * 10 + static_cast<std::size_t>(c - '0');
+            }
+            if (ok && i < at->children().size()) next = at->children()[i].get();
         } else {
             for (auto& ch : at->children())
                 if (ch->name == part) {
@@ -66,6 +72,24 @@ void ReadTransform(const Json& j, GameObject& go, FieldContext& ctx) {
 
 GameObject& BuildOne(const Json& j, Transform* parent, FieldContext& ctx, int index);
 
+// Objects below objects, template copies included: a template that copies itself must end in a
+// message, not in a stack overflow.
+constexpr int kMaxObjectDepth = 64;
+thread_local int objectDepth = 0;
+
+class ObjectDepthScope {
+public:
+    explicit ObjectDepthScope(FieldContext& ctx) {
+        if (objectDepth >= kMaxObjectDepth)
+            ctx.Fail("objects nested deeper than " + std::to_string(kMaxObjectDepth) +
+                     " levels (a template that copies itself?)");
+        ++objectDepth;
+    }
+    ~ObjectDepthScope() { --objectDepth; }
+    ObjectDepthScope(const ObjectDepthScope&) = delete;
+    ObjectDepthScope& operator=(const ObjectDepthScope&) = delete;
+};
+
 void BuildComponents(const Json& list, GameObject& go, FieldContext& ctx) {
     if (!list.is_array()) ctx.Fail("expected a list of components");
     for (std::size_t i = 0; i < list.size(); ++i) {
@@ -94,6 +118,7 @@ GameObject& BuildOne(const Json& j, Transform* parent, FieldContext& ctx, int in
     if (!j.is_object()) ctx.Fail("expected an object");
     std::string name = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : "";
     FieldScope where(ctx, name.empty() ? "[" + std::to_string(index) + "]" : name);
+    ObjectDepthScope deeper(ctx);
     for (auto& [k, v] : j.items()) {
         bool known = false;
         for (auto* key : kObjectKeys) known = known || k == key;
@@ -133,12 +158,15 @@ GameObject& BuildOne(const Json& j, Transform* parent, FieldContext& ctx, int in
 
 // Runs a build as one batch: all of it awakes, or none of it exists.
 template <class F>
-auto Batch(F build) {
+auto Batch(const FieldContext& ctx, F build) {
     World& world = World::Current();
     std::vector<GameObject*> built;
     world.BeginBatch();
     try {
         build(built);
+    } catch (const nlohmann::json::exception& e) {  // a value read unchecked: still the file's fault
+        world.AbortBatch();
+        throw SceneDataError(ctx.Where() + ": " + e.what());
     } catch (...) {
         world.AbortBatch();
         throw;
@@ -151,7 +179,7 @@ auto Batch(F build) {
 GameObject* BuildRooted(const Json& object, Transform* parent, FieldContext& ctx) {
     GameObject* root = nullptr;
     ctx.lookup = [&root](std::string_view path) { return root ? FindBelow(*root, path) : nullptr; };
-    Batch([&](std::vector<GameObject*>& built) {
+    Batch(ctx, [&](std::vector<GameObject*>& built) {
         root = &BuildOne(object, parent, ctx, 0);
         built.push_back(root);
         ctx.ResolveDeferred();
@@ -168,7 +196,7 @@ std::vector<GameObject*> ObjectBuilder::BuildScene(const Json& scene, const std:
     for (auto& [k, v] : scene.items())
         if (k != "objects") ctx.Fail("unknown key '" + k + "'");
     ctx.lookup = [](std::string_view path) { return World::Current().Find(path); };
-    return Batch([&](std::vector<GameObject*>& built) {
+    return Batch(ctx, [&](std::vector<GameObject*>& built) {
         const Json& objects = scene["objects"];
         for (std::size_t i = 0; i < objects.size(); ++i) {
             built.push_back(&BuildOne(objects[i], nullptr, ctx, static_cast<int>(i)));

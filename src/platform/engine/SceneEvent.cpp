@@ -58,7 +58,9 @@ void FieldCodec<SceneEvent>::Read(const Json& j, SceneEvent& e, FieldContext& ct
         };
         const Json& target = c["target"];
         if (target.is_object() && target.contains("$ext")) {
-            Object* o = ctx.External(target["$ext"].get<std::size_t>());
+            const std::optional<std::size_t> index = JsonText::Whole<std::size_t>(target["$ext"]);
+            if (!index) ctx.Fail("expected the index of an outside object, got " + target["$ext"].dump());
+            Object* o = ctx.External(*index);
             GameObject* go = dynamic_cast<GameObject*>(o);
             if (auto* comp = dynamic_cast<Component*>(o)) go = &comp->gameObject();
             bind(go, ctx);

@@ -4,6 +4,7 @@
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Task.h"
 #include "platform/engine/World.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
@@ -36,12 +37,13 @@ const std::vector<std::string>& Build() {
         s.buildRead = true;
         std::string text;
         if (Assets::ReadText("scenes/build.json", text)) {
-            Json j = Json::parse(text, nullptr, false);
-            if (!j.is_discarded() && j.is_object() && j.contains("scenes") && j["scenes"].is_array()) {
-                for (auto& n : j["scenes"])
+            std::string error;
+            auto j = JsonText::Parse(text, "scenes/build.json", &error);
+            if (j && j->is_object() && j->contains("scenes") && (*j)["scenes"].is_array()) {
+                for (auto& n : (*j)["scenes"])
                     if (n.is_string()) s.build.push_back(n.get<std::string>());
             } else {
-                Log::Write("scenes/build.json: expected {\"scenes\": [names...]}");
+                Log::Write(j ? "scenes/build.json: expected {\"scenes\": [names...]}" : error);
             }
         }
     }
@@ -56,12 +58,9 @@ bool ReadScene(const std::string& name, Json& out, std::string& error) {
         error = file + ": not found";
         return false;
     }
-    try {
-        out = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        error = file + ": broken JSON: " + e.what();
-        return false;
-    }
+    auto parsed = JsonText::Parse(text, file, &error);
+    if (!parsed) return false;
+    out = std::move(*parsed);
     return true;
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/ObjectBuilder.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
@@ -20,14 +21,9 @@ Template Template::Load(const std::string& name) {
         t.error_ = "templates/" + name + ".json not found";
         return t;  // not cached: it may be added later (tests)
     }
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        t.error_ = "templates/" + name + ".json: broken JSON: " + e.what();
-        return t;
-    }
-    t.data_ = std::make_shared<const Json>(std::move(j));
+    auto j = JsonText::Parse(text, "templates/" + name + ".json", &t.error_);
+    if (!j) return t;
+    t.data_ = std::make_shared<const Json>(std::move(*j));
     (*cache)[name] = t;
     return t;
 }

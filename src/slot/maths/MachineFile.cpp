@@ -9,6 +9,7 @@
 
 #include "platform/engine/Assets.h"
 #include "platform/engine/FieldContext.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
@@ -126,14 +127,10 @@ private:
     }
 
     int WholeNumber(const Json& v) {
-        if (!v.is_number_integer() &&
-            !(v.is_number_float() && v.get<double>() == static_cast<long long>(v.get<double>())))
-            ctx_.Fail("expected a whole number, got " + v.dump());
-        const long long n =
-            v.is_number_integer() ? v.get<long long>() : static_cast<long long>(v.get<double>());
-        if (n < std::numeric_limits<int>::min() || n > std::numeric_limits<int>::max())
-            ctx_.Fail("number out of range: " + v.dump());
-        return static_cast<int>(n);
+        if (!JsonText::IsWhole(v)) ctx_.Fail("expected a whole number, got " + v.dump());
+        const auto n = JsonText::Whole<int>(v);
+        if (!n) ctx_.Fail("number out of range (" + JsonText::RangeOf<int>() + "): " + v.dump());
+        return *n;
     }
 
     void Int(const Json& j, const char* key, int& out) {
@@ -310,12 +307,10 @@ std::optional<Machine> Refuse(std::string* error, const std::string& message) {
 
 std::optional<Machine> MachineFile::Parse(const std::string& text, const std::string& file,
                                           const std::string& name, std::string* error) {
-    Json j;
-    try {
-        j = Json::parse(text);
-    } catch (const Json::parse_error& e) {
-        return Refuse(error, file + ": broken JSON: " + e.what());
-    }
+    std::string parseError;
+    auto parsed = JsonText::Parse(text, file, &parseError);
+    if (!parsed) return Refuse(error, parseError);
+    const Json& j = *parsed;
     Machine m;
     m.name = name;
     try {
