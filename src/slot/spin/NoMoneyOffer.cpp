@@ -23,13 +23,13 @@ TARVO_COMPONENT(NoMoneyOffer);
 
 namespace {
 
-constexpr const char* kReadyInLobby = "ready in the lobby";
+constexpr const char* kRewardReadyInLobby = "ready in the lobby";
 
 // A stored timer's time left, or "ready" once it has run out; empty when there is no such timer.
-std::string StoredWait(const std::string& timerName) {
+std::string StoredTimerWait(const std::string& timerName) {
     if (!GlobalTimer::Exist(timerName)) return "";
     const double left = (GlobalTimer::GetEndTick(timerName) - WallClock().Now()).TotalSeconds();
-    if (left <= 0) return kReadyInLobby;
+    if (left <= 0) return kRewardReadyInLobby;
     const auto s = static_cast<long long>(left);
     return "in " + Format::Countdown(static_cast<int>(s / 3600), static_cast<int>(s / 60 % 60),
                                      static_cast<int>(s % 60));
@@ -49,25 +49,25 @@ void NoMoneyOffer::OnDestroy() { onRefused_ = {}; }
 
 std::string NoMoneyOffer::DailyBonusWait() const {
     if (const DailyRewardController* daily = DailyRewardController::Instance()) {
-        if (daily->RewardDay() >= 0) return kReadyInLobby;
+        if (daily->RewardDay() >= 0) return kRewardReadyInLobby;
         if (daily->IsWork())
             return "in " + RestCountdown(daily->RestDays(), daily->RestHours(), daily->RestMinutes(),
                                          daily->RestSeconds());
     }
-    if (Prefs().GetInt(dailyDueKey, -1) >= 0) return kReadyInLobby;
-    const std::string stored = StoredWait(dailyTimer);
-    return stored.empty() ? kReadyInLobby : stored;
+    if (Prefs().GetInt(dailyDueKey, -1) >= 0) return kRewardReadyInLobby;
+    const std::string stored = StoredTimerWait(dailyTimer);
+    return stored.empty() ? kRewardReadyInLobby : stored;
 }
 
 std::string NoMoneyOffer::DailySpinWait() const {
     if (const DailySpinController* spin = DailySpinController::Instance()) {
-        if (DailySpinController::HaveDailySpin()) return kReadyInLobby;
+        if (DailySpinController::HaveDailySpin()) return kRewardReadyInLobby;
         if (spin->IsWork())
             return "in " + RestCountdown(spin->RestDays(), spin->RestHours(), spin->RestMinutes(),
                                          spin->RestSeconds());
     }
-    const std::string stored = StoredWait(dailySpinTimer);
-    return stored.empty() ? kReadyInLobby : stored;
+    const std::string stored = StoredTimerWait(dailySpinTimer);
+    return stored.empty() ? kRewardReadyInLobby : stored;
 }
 
 std::string NoMoneyOffer::OfferText(std::int64_t coins, const std::optional<BetChoice>& bet) const {
