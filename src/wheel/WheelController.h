@@ -64,6 +64,9 @@ public:
     void StartSpin() { StartSpin({}); }
     void StartSpin(std::function<void()> completeCallBack);
     void CancelSpin();
+    // For a wheel that goes before its turn has ended: lands at once on the sector the turn drew (one is
+    // drawn now when no turn has begun) and reports it as a turn would, without the show.
+    void FinishNow();
     void CancelLight();
     int GetWin(bool& isBigWin) const;
     void SetBlocked(bool blockSpin, bool blockBkgButton);
@@ -103,6 +106,8 @@ private:
     // A wheel starts blocked: whoever shows it unblocks it, and that shows the invitation arrow.
     bool blocked = true;
     bool turning_ = false;
+    bool started_ = false;
+    std::function<void()> spinDone_;  // the running turn's completion, kept for FinishNow
     TweenSeq tS;
     TweenSeq lightTS;
     bool lightRunning_ = false;

@@ -19,10 +19,13 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/render/SdlBackend.h"
 #include "platform/system/Browser.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
+#include "store/ShopWindowController.h"
 #include "wallet/PaymentLedger.h"
 #include "wallet/WalletAccount.h"
 #include "wallet/WalletLogin.h"
@@ -462,6 +465,82 @@ TEST_F(WalletChain, TheWalletPageInARealBrowserSignsThePlayerIn) {
     game.RunUntil([] { return SceneManager::GetActiveScene().name() == "wallet"; }, 5);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "wallet")
         << "the login loads the next scene of the build";
+}
+
+// The player's whole way, drawn: the lobby's shop with crypto chosen, the wallet sign-in answered by the
+// development wallet page, the confirm step with what will be signed, the result label saying sent and
+// then confirmed, and back in the lobby with the new balance. Pictures go to BUILD_DIR/screenshots/.
+TEST_F(WalletChain, FromTheShopToAConfirmedPaymentAndBackToTheLobby) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    HeadlessGame game{1.0f / 35};
+    auto backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
+    ASSERT_TRUE(backend);
+    game.engine().SetBackend(backend.get());
+    SetBrowser(&browser);
+    SetClipboard(&clipboard);
+    // Every scene's settings point at the shipped ports; this run's peers are elsewhere.
+    auto retarget = SceneManager::sceneLoaded().Subscribe([&](Scene&) {
+        EVM::host = gateway;
+        Web3Wallet::url = PeerUrl("wallet", "/");
+    });
+    const std::string shots = std::string(TARVO_BUILD_DIR) + "/screenshots/";
+    std::filesystem::create_directories(shots);
+    auto shoot = [&](const std::string& name) {
+        EXPECT_TRUE(backend->SaveScreenshot(shots + name + ".png"));
+    };
+    auto scene = [] { return SceneManager::GetActiveScene().name(); };
+
+    ASSERT_EQ(SceneManager::LoadSceneNow("lobby"), "");
+    game.RunFrames(5);
+    const int before = SlotPlayer::Instance()->Coins();
+    game.world().Find("Canvas/Offers/Shop")->GetComponent<Button>()->onClick.Invoke();
+    game.RunFor(1.0f);
+    auto* shop = game.world().FindObjectOfType<ShopWindowController>();
+    ASSERT_NE(shop, nullptr);
+    shop->Etherium->SetIsOn(true);
+    game.RunFor(0.5f);
+    shoot("wallet-1-shop-crypto");
+    shop->Buy_Click("500gold");
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "wallet-login"; }, 10)) << scene();
+    game.RunFrames(3);
+    auto* login = game.world().FindObjectOfType<WalletLogin>();
+    ASSERT_NE(login, nullptr);
+    login->OnLogin();
+    ASSERT_TRUE(game.RunUntil([&] { return !browser.opened.empty(); }, 10));
+    clipboard.text = AnswerLikeTheWalletPage(browser.opened.back());
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "wallet"; }, 20)) << "signed in, on to the wallet";
+    game.RunFrames(3);
+    auto* wallet = game.world().FindObjectOfType<uWallet>();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->address->text(), Web3PrivateKey::Address(fundedKey));
+    wallet->pKey->SetText(fundedKey);
+    wallet->OnSendTransaction();
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->quote().has_value(); }, 20)) << wallet->ResponceText->text;
+    game.RunFrames(3);
+    shoot("wallet-2-confirm");
+    const std::string& summary = wallet->ConfirmText->text;
+    EXPECT_NE(summary.find("To: " + wallet->addressSendTo), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Amount: 0.01 ETH"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Maximum fee: "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Total: 0.01"), std::string::npos) << summary;
+    const int price = wallet->InGamePrice;
+    wallet->Confirm_Click();
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->ResponceText->text == uWallet::SentText; }, 20))
+        << wallet->ResponceText->text;
+    shoot("wallet-3-sent");
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->ResponceText->text == uWallet::ConfirmedText; }, 20));
+    game.RunFrames(3);
+    shoot("wallet-4-confirmed");
+    wallet->Back_Click();
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "lobby"; }, 10)) << "back where the trip started";
+    game.RunFor(4.0f);  // the balance counts up
+    shoot("wallet-5-lobby");
+    EXPECT_EQ(SlotPlayer::Instance()->Coins(), before + price);
+    EXPECT_EQ(game.world().Find("Canvas/Top bar/Balance plate/Balance")->GetComponent<Text>()->text,
+              Format::Coins(before + price));
+    retarget.Reset();
+    game.engine().SetBackend(nullptr);
 }
 
 }  // namespace

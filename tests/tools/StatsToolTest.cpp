@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -154,6 +155,45 @@ TEST(StatsTool, AddsEachBonusGameAtItsTemplatesMeanPrize) {
     }
     fs::remove_all(dir);
 }
+
+// The shipped machines as tuned: the whole return at the default bet between 94 % and 97 %, never above
+// 97 % at any bet the panel allows, no hold above 100 % at any bet; the text sheet says the same.
+class ShippedReturn : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedReturn, StaysInsideTheHouseAtEveryBetAndEveryHold) {
+    const std::string machine = std::string(TARVO_SOURCE_DIR) + "/assets/machines/" + GetParam() + ".json";
+    ToolRun r = RunStats({machine, "--json", "--bets"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_FALSE(j["scene"].is_null()) << "the level values come from the machine's scene";
+    const double total = j["total_return_percent"];
+    EXPECT_GE(total, 94);
+    EXPECT_LE(total, 97);
+    EXPECT_FALSE(j["over_100"].get<bool>());
+    ASSERT_FALSE(j["bets"].empty());
+    EXPECT_EQ(j["bets"][0]["total_return_percent"], total) << "the first bet is the default";
+    for (const auto& b : j["bets"]) {
+        EXPECT_LE(b["total_return_percent"].get<double>(), 97) << b.dump();
+        EXPECT_FALSE(b["over_100"].get<bool>());
+    }
+    ASSERT_FALSE(j["holds"].empty());
+    for (const auto& h : j["holds"])
+        for (const auto& best : h["best_percent"]) EXPECT_LT(best.get<double>(), 100) << h.dump();
+
+    if (std::string(GetParam()) != "gem_cavern")
+        return;  // the text sheet once, on the machine with most parts
+    ToolRun text = RunStats({machine, "--bets"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.4f %%", total);
+    EXPECT_NE(text.out.find(std::string("total return             ") + shown), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("OVER 100 %"), std::string::npos);
+    for (const char* part : {"mini jackpot", "bonus \"chest\"", "level-up rewards", "2 held (x11)"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ShippedReturn,
+                         ::testing::Values("lucky_sevens", "gem_cavern", "cosmic_ways"));
 
 }  // namespace
 }  // namespace Tarvo

@@ -6,8 +6,10 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 
 #include "BonusPrizes.h"
+#include "HoldTable.h"
 #include "ParSheet.h"
 #include "SceneValues.h"
 #include "SvgPlot.h"
@@ -113,15 +115,29 @@ int main(int argc, char** argv) {
     WholeSheet whole;
     whole.scene = *scene;
     whole.parts = WholeReturn::Of(*machine, figures, bonusMeans, scene->levels);
+    // every bet's cycle from the one at line bet 1 on its lines
+    std::map<std::pair<int, int>, CycleFigures> atBet;
+    atBet[{figures.lines, figures.lineBet}] = figures;
+    std::map<int, CycleFigures> atLines;
+    auto cycleAt = [&](int l, int b) -> const CycleFigures& {
+        if (auto it = atBet.find({l, b}); it != atBet.end()) return it->second;
+        if (!atLines.contains(l)) atLines[l] = cycle.Run(method, l, 1);
+        return atBet[{l, b}] = atLines[l].AtLineBet(b, machine->useLineBetMultiplier,
+                                                    machine->useLineBetFreeSpinMultiplier);
+    };
+    std::vector<std::pair<int, int>> betList = {{figures.lines, figures.lineBet}};
     if (bets) {
+        betList.clear();
         const int all = static_cast<int>(machine->payLines.size());
         for (int l = std::clamp(machine->minLines, 1, std::max(1, all)); l <= all; ++l)
             for (int b = 1; b <= machine->maxLineBet; ++b) {
-                const CycleFigures at =
-                    l == figures.lines && b == figures.lineBet ? figures : cycle.Run(method, l, b);
-                whole.bets.push_back({l, b, WholeReturn::Of(*machine, at, bonusMeans, scene->levels)});
+                betList.push_back({l, b});
+                whole.bets.push_back(
+                    {l, b, WholeReturn::Of(*machine, cycleAt(l, b), bonusMeans, scene->levels)});
             }
     }
+    if (scene->maxHold > 0)
+        whole.holds = HoldTable::Build(*machine, cycle, *scene, bonusMeans, betList, cycleAt);
 
     std::optional<SampleRun> run;
     if (sample > 0) {

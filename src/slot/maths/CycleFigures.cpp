@@ -8,6 +8,20 @@ namespace {
 double D(Wide v) { return static_cast<double>(v); }
 }  // namespace
 
+CycleFigures CycleFigures::AtLineBet(int bet, bool coinsByBet, bool spinsByBet) const {
+    CycleFigures f = *this;
+    bet = bet < 1 ? 1 : bet;
+    const Wide scale = bet / lineBet;  // from line bet 1 (or a divisor of the new one)
+    f.lineBet = bet;
+    if (coinsByBet) {
+        f.paid = paid * scale;
+        f.paidSquares = paidSquares * scale * scale;
+        f.topAward = topAward * static_cast<std::int64_t>(scale);
+    }
+    if (spinsByBet) f.freeSpins = freeSpins * scale;
+    return f;
+}
+
 double CycleFigures::RtpPercent() const {
     if (combinations == 0 || lines == 0) return 0;
     return D(paid) / static_cast<double>(combinations) / TotalBet() * 100;

@@ -41,6 +41,9 @@ struct CycleFigures {
     std::array<std::uint64_t, 3> jackPots{};  // combinations winning Mini, Maxi, Mega
 
     double TotalBet() const { return static_cast<double>(lines) * lineBet; }
+    // These figures (worked out at line bet 1) at another line bet: coins (and free spins, level progress)
+    // grow with it as the machine says; exact while no win saturates.
+    CycleFigures AtLineBet(int bet, bool coinsByBet, bool spinsByBet) const;
     double SpecPayoutPercent() const { return spec.PayoutPercent(); }
     double RtpPercent() const;
     double FreeSpinsPerSpin() const;
