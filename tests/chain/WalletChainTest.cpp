@@ -390,6 +390,8 @@ std::string AnswerLikeTheWalletPage(const std::string& opened) {
     request.method = HttpRequest::Method::Post;
     request.url = PeerUrl("wallet", action == "sign" ? "/api/sign" : "/api/send");
     request.contentType = "application/json";
+    // As the page's own script sends it: the server answers only its own origin.
+    request.headers.push_back("Origin: http://127.0.0.1:" + std::to_string(PeerPort("wallet")));
     request.body = query.dump();
     auto task = SendAsync(std::move(request));
     if (!Wait(task, 20) || task.Failed()) return "";
@@ -541,6 +543,36 @@ TEST_F(WalletChain, FromTheShopToAConfirmedPaymentAndBackToTheLobby) {
               Format::Coins(before + price));
     retarget.Reset();
     game.engine().SetBackend(nullptr);
+}
+
+// The development wallet page signs only for itself: a request with another site's name in its Host (a name
+// pointed at this machine) or without the page's Origin is refused.
+TEST_F(WalletChain, TheDevWalletPageAnswersOnlyItsOwnPage) {
+    const std::string port = std::to_string(PeerPort("wallet"));
+    struct Case {
+        std::vector<std::string> headers;
+        int status;
+    };
+    const Case cases[] = {
+        {{"Origin: http://127.0.0.1:" + port}, 200},
+        {{"Host: localhost:" + port, "Origin: http://localhost:" + port}, 200},
+        {{}, 403},
+        {{"Host: rebound.test:" + port, "Origin: http://rebound.test:" + port}, 403},
+        {{"Origin: http://rebound.test:" + port}, 403},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headers.empty() ? "no headers" : c.headers.back());
+        HttpRequest request;
+        request.method = HttpRequest::Method::Post;
+        request.url = PeerUrl("wallet", "/api/sign");
+        request.contentType = "application/json";
+        request.headers = c.headers;
+        request.body = R"({"message": "hello"})";
+        auto task = SendAsync(std::move(request));
+        ASSERT_TRUE(Wait(task, 20));
+        ASSERT_FALSE(task.Failed()) << task.Error();
+        EXPECT_EQ(task.Result().status, c.status);
+    }
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "platform/engine/SceneManager.h"
 #include "platform/engine/Time.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
@@ -335,7 +336,18 @@ void SpinLedger::OnDestroy() {
 
 void SpinLedger::RestoreFreeSpins() {
     const std::string name = MachineName();
-    const int freeSpins = Prefs().GetInt(FreeSpinsKey(name), 0);
+    const std::string key = FreeSpinsKey(name);
+    int freeSpins = Prefs().GetInt(key, 0);
+    if (std::string bad = Prefs().Damaged(key); !bad.empty()) {
+        PrefsDamage::Report(key, bad, "no free spins");
+        freeSpins = 0;
+    } else if (freeSpins < 0 || freeSpins > MaxKeptFreeSpins) {
+        const int used = std::clamp(freeSpins, 0, MaxKeptFreeSpins);
+        PrefsDamage::Report(
+            key, LedgerNumber(freeSpins) + " free spins (0 to " + LedgerNumber(MaxKeptFreeSpins) + " belong)",
+            LedgerNumber(used) + " free spins");
+        freeSpins = used;
+    }
     if (freeSpins <= 0 || !controls) return;
     // They are played at the lines and bet they were won at, as they would have been without the break.
     if (auto last = LastSpin(name)) {
@@ -344,6 +356,45 @@ void SpinLedger::RestoreFreeSpins() {
     }
     controls->SetFreeSpinsCount(freeSpins);
     Log::Write("ledger: " + LedgerNumber(freeSpins) + " free spins kept from the last visit of " + name);
+}
+
+// Records that do not read are never taken for none silently: the player is told, the file is copied
+// aside, and a spin that was pending gives its bet back when the bet can still be read.
+void SpinLedger::CheckStoredRecords(const std::string& name) {
+    auto unreadable = [](const std::string& key, const std::string& text) {
+        std::string bad = Prefs().Damaged(key);
+        if (bad.empty() && !text.empty()) {
+            const std::string start = text.size() > 20 ? text.substr(0, 20) + "..." : text;
+            bad = "a record that does not read (\"" + start + "\")";
+        }
+        return bad;
+    };
+    const std::string spinKey = SpinKey(name);
+    const std::string spinText = Prefs().GetString(spinKey);
+    if (!LedgerText::ReadRecord(spinText)) {
+        if (std::string bad = unreadable(spinKey, spinText); !bad.empty()) {
+            const std::optional<std::int64_t> bet = LedgerText::ReadPendingBet(spinText);
+            // The key goes in the same commit as the bet, so a restart does not give it back twice.
+            held_->DeleteKey(spinKey);
+            PrefsDamage::Report(
+                spinKey, bad,
+                bet && *bet > 0 ? "its bet of " + Format::Coins(*bet) + " coins given back" : "no spin");
+            if (SlotPlayer* player = SlotPlayer::Instance(); player && bet && *bet > 0)
+                player->AddCoins(LedgerInt(*bet));
+            else
+                CommitOutside();
+        }
+    }
+    const std::string totalsKey = TotalsKey(name);
+    const std::string totalsText = Prefs().GetString(totalsKey);
+    if (!LedgerText::TryReadTotals(totalsText))
+        if (std::string bad = unreadable(totalsKey, totalsText); !bad.empty())
+            PrefsDamage::Report(totalsKey, bad, "totals counted from zero");
+    const std::string historyKey = HistoryKey(name);
+    const std::string historyText = Prefs().GetString(historyKey);
+    if (!LedgerText::TryReadRounds(historyText))
+        if (std::string bad = unreadable(historyKey, historyText); !bad.empty())
+            PrefsDamage::Report(historyKey, bad, "an empty history");
 }
 
 void SpinLedger::Join(SlotController& slot) {
@@ -399,6 +450,7 @@ Routine SpinLedger::Recover() {
     subs_.push_back(player.ChangeCoinsEvent.Subscribe([this](int) { CommitOutside(); }));
     subs_.push_back(player.ChangeLevelEvent.Subscribe([this](int, int, bool) { CommitOutside(); }));
     subs_.push_back(player.ChangeLevelProgressEvent.Subscribe([this](float) { CommitOutside(); }));
+    CheckStoredRecords(name);
 
     std::optional<SpinRecord> last = LastSpin(name);
     if (last && !last->settled) {

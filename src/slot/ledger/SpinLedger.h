@@ -37,6 +37,8 @@ struct SpinPayout;
 class SpinLedger : public Component, private CreditBook {
 public:
     static constexpr int HistoryLength = 10;
+    // Free spins kept across a restart are at most this many; a stored count beyond is damage.
+    static constexpr int MaxKeptFreeSpins = 10000;
 
     Ref<SlotControls> controls;
     float recoveredMessageTime = 2.5f;  // seconds the "last spin paid" message shows
@@ -114,6 +116,7 @@ private:
     bool CommitSettled();
     void CheckPaid() const;
     void RestoreFreeSpins();
+    void CheckStoredRecords(const std::string& name);
     // A credit through the account (a purchase, a reward) lands with the machine's totals.
     void BookCredit(PrefsBatch& batch, int coins) override;
     void CreditBooked(int coins) override;

@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -15,7 +16,7 @@ using Bits = std::vector<std::uint64_t>;
 
 // Cycle sums of saturated wins can pass 128 bits; every term is >= 0, so sticking at the top gives the
 // same sum in any order.
-constexpr Wide WideMax = ~(static_cast<unsigned __int128>(1) << 127);
+constexpr Wide WideMax = WideTop;
 Wide Add(Wide a, Wide b) {
     Wide r;
     return __builtin_add_overflow(a, b, &r) ? WideMax : r;
@@ -601,8 +602,8 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
         for (int r = 0; r < m.ReelsCount(); ++r)
             if (r >= static_cast<int>(held.size()) || held[r] < 0)
                 combos *= static_cast<std::int64_t>(m.reels[r].symbOrder.size());
-        f.combinations = Narrow(combos);
-        f.spec.calcs = f.combinations;
+        f.combinations = combos;
+        f.spec.calcs = Narrow(std::min<Wide>(combos, std::numeric_limits<std::uint64_t>::max()));
         f.events = events.names;
         if (combos > 0) {
             Bag bag;
@@ -659,8 +660,8 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
     f.spec.lines = eval_.LinesCount();
     Wide combos = m.reels.empty() ? 0 : 1;
     for (const auto& reel : m.reels) combos *= static_cast<std::int64_t>(reel.symbOrder.size());
-    f.combinations = Narrow(combos);
-    f.spec.calcs = f.combinations;
+    f.combinations = combos;
+    f.spec.calcs = Narrow(std::min<Wide>(combos, std::numeric_limits<std::uint64_t>::max()));
 
     const Events events(m);
     f.events = events.names;
