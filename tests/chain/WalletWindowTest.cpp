@@ -15,7 +15,7 @@ namespace {
 using namespace std::chrono_literals;
 
 // The last value a label was logged with from `from` on ("shown: Balance = 110 000"), or empty.
-std::string LastShown(const std::string& log, const std::string& label, std::size_t from = 0) {
+std::string WindowLastShown(const std::string& log, const std::string& label, std::size_t from = 0) {
     const std::string mark = "shown: " + label + " = ";
     std::size_t at = log.rfind(mark);
     if (at == std::string::npos || at < from) return "";
@@ -23,7 +23,7 @@ std::string LastShown(const std::string& log, const std::string& label, std::siz
     return log.substr(at, log.find('\n', at) - at);
 }
 
-std::int64_t Digits(const std::string& shown) {
+std::int64_t ShownDigits(const std::string& shown) {
     std::string digits;
     for (char c : shown)
         if (c >= '0' && c <= '9') digits += c;
@@ -50,7 +50,7 @@ TEST(WalletWindow, APaymentClickedThroughFromTheShopIsConfirmedAndTheLobbyShowsI
     }
     ASSERT_EQ(x.Start(), "");
     std::string start;
-    ASSERT_TRUE(e2e::WaitFor([&] { return !(start = LastShown(x.Run(), "Balance")).empty(); }, 20s))
+    ASSERT_TRUE(e2e::WaitFor([&] { return !(start = WindowLastShown(x.Run(), "Balance")).empty(); }, 20s))
         << x.Run();
     x.Click(kShop[0], kShop[1]);
     std::this_thread::sleep_for(2s);  // the shop window fades in
@@ -78,12 +78,13 @@ TEST(WalletWindow, APaymentClickedThroughFromTheShopIsConfirmedAndTheLobbyShowsI
         << x.Run().substr(beforeBuy);
     const std::size_t back = x.Run().size();
     ASSERT_TRUE(x.ClickUntil(kBack[0], kBack[1], [&] {
-        return !LastShown(x.Run(), "Balance", back).empty();
+        return !WindowLastShown(x.Run(), "Balance", back).empty();
     })) << x.Run().substr(back);
     // The pack's 10 000 coins on top of what the lobby showed at the start, once the count-up settles.
-    const std::string expected = Format::Coins(Digits(start) + 10'000);
+    const std::string expected = Format::Coins(ShownDigits(start) + 10'000);
     std::string shown;
-    ASSERT_TRUE(e2e::WaitFor([&] { return (shown = LastShown(x.Run(), "Balance", back)) == expected; }, 20s))
+    ASSERT_TRUE(
+        e2e::WaitFor([&] { return (shown = WindowLastShown(x.Run(), "Balance", back)) == expected; }, 20s))
         << shown << " instead of " << expected << "\n"
         << x.Run().substr(back);
     EXPECT_EQ(x.Run().find(key.substr(2)), std::string::npos) << "the key never reaches the log";
