@@ -6,6 +6,8 @@
 
 #include "platform/engine/Singleton.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
+#include "platform/system/Format.h"
 
 namespace Tarvo {
 
@@ -50,12 +52,41 @@ void SlotPlayer::Start() {
     LoadLevelProgressEvent.Raise(levelProgress_);
 }
 
+// A stored count, `absent` when there is none; one that does not read or is below 0 is said, not hidden.
+int SlotPlayer::LoadCount(const std::string& key, int absent, const std::string& absentText) const {
+    auto& prefs = Prefs();
+    if (std::string bad = prefs.Damaged(key); !bad.empty()) {
+        PrefsDamage::Report(key, bad, absentText);
+        return absent;
+    }
+    const int v = prefs.GetInt(key, absent);
+    if (v >= 0) return v;
+    PrefsDamage::Report(key, "a negative number (" + std::to_string(v) + ")", "0");
+    return 0;
+}
+
 void SlotPlayer::LoadData() {
     OnValidate();
+    if (!saveData) {
+        SetCoinsCount(defCoinsCount, false);
+        SetLevel(0, false);
+        SetLevelProgress(0, false);
+        return;
+    }
+    SetCoinsCount(LoadCount(saveCoinsKey, defCoinsCount, Format::Coins(defCoinsCount) + " coins"), false);
+    SetLevel(LoadCount(saveLevelKey, 0, "level 0"), false);
     auto& prefs = Prefs();
-    SetCoinsCount(saveData ? prefs.GetInt(saveCoinsKey, defCoinsCount) : defCoinsCount, false);
-    SetLevel(saveData ? prefs.GetInt(saveLevelKey, 0) : 0, false);
-    SetLevelProgress(saveData ? prefs.GetFloat(saveLevelProgressKey, 0.0f) : 0.0f, false);
+    float progress = prefs.GetFloat(saveLevelProgressKey, 0.0f);
+    if (std::string bad = prefs.Damaged(saveLevelProgressKey); !bad.empty()) {
+        PrefsDamage::Report(saveLevelProgressKey, bad, "0");
+        progress = 0;
+    } else if (!(progress >= 0.0f && progress < 100.0f)) {
+        // Past 100 it would turn into levels (a billion makes ten million of them).
+        PrefsDamage::Report(saveLevelProgressKey,
+                            "a progress of " + std::to_string(progress) + " (0 to 100 belongs)", "0");
+        progress = 0;
+    }
+    SetLevelProgress(progress, false);
 }
 
 void SlotPlayer::AddCoins(int count) { SetCoinsCount(Add(coins_, count)); }

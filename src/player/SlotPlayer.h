@@ -81,6 +81,7 @@ private:
     void SetLevel(int count, bool raiseEvent);
     void SetLevelProgress(float count, bool raiseEvent);
     void LoadData();
+    int LoadCount(const std::string& key, int absent, const std::string& absentText) const;
 
     int coins_ = 0;
     int winCoins_ = 0;

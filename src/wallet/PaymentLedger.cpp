@@ -77,7 +77,8 @@ void PaymentLedger::Watch(const std::string& hash) {
     if ((status != "pending" && status != "refused") || !Watched().insert(hash).second) return;
     Confirm(hash).Then([hash](const Task<void>& t) {
         Watched().erase(hash);
-        if (t.Failed()) Log::Write("wallet: checking payment " + hash + " stopped: " + t.Error());
+        if (t.Failed())
+            Log::Write("wallet: checking payment " + hash + " stopped: " + SafeText::ForLog(t.Error()));
     });
 }
 

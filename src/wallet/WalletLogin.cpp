@@ -3,6 +3,7 @@
 #include <functional>
 
 #include "platform/engine/Scene.h"
+#include "platform/system/SafeText.h"
 #include "wallet/PaymentLedger.h"
 #include "wallet/SignedLogin.h"
 #include "wallet/WalletAccount.h"
@@ -30,7 +31,7 @@ Routine WalletLogin::Login() {
     try {
         account = co_await SignedLogin::Run(std::move(screenAlive));
     } catch (const TaskFailure& e) {
-        Log::Write(std::string("wallet: login failed: ") + e.what());
+        Log::Write("wallet: login failed: " + SafeText::ForLog(e.what()));
         co_return;
     }
     if (!account) co_return;

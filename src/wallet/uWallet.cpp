@@ -118,7 +118,7 @@ Routine uWallet::Login() {
     try {
         account = co_await SignedLogin::Run(std::move(screenAlive));
     } catch (const TaskFailure& e) {
-        Log::Write(std::string("wallet: login failed: ") + e.what());
+        Log::Write("wallet: login failed: " + SafeText::ForLog(e.what()));
         co_return;
     }
     if (!account) co_return;  // late or malformed: ignored
@@ -133,10 +133,10 @@ Routine uWallet::RefreshBalance() {
     try {
         answer = co_await EVM::BalanceOf("ethereum", "mainnet", account, "");
     } catch (const TaskFailure& e) {
-        Log::Write(std::string("wallet: balance failed: ") + e.what());
+        Log::Write("wallet: balance failed: " + SafeText::ForLog(e.what()));
         co_return;
     }
-    Log::Write("wallet: balance answer: " + answer.value_or("(none)"));
+    Log::Write("wallet: balance answer: " + (answer ? SafeText::ForLog(*answer) : std::string("(none)")));
     if (!answer) co_return;
     float wei = 0;
     const char* end = answer->data() + answer->size();

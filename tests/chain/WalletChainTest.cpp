@@ -19,10 +19,13 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
+#include "platform/render/SdlBackend.h"
 #include "platform/system/Browser.h"
 #include "platform/system/Clipboard.h"
+#include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
+#include "store/ShopWindowController.h"
 #include "wallet/PaymentLedger.h"
 #include "wallet/WalletAccount.h"
 #include "wallet/WalletLogin.h"
@@ -387,6 +390,8 @@ std::string AnswerLikeTheWalletPage(const std::string& opened) {
     request.method = HttpRequest::Method::Post;
     request.url = PeerUrl("wallet", action == "sign" ? "/api/sign" : "/api/send");
     request.contentType = "application/json";
+    // As the page's own script sends it: the server answers only its own origin.
+    request.headers.push_back("Origin: http://127.0.0.1:" + std::to_string(PeerPort("wallet")));
     request.body = query.dump();
     auto task = SendAsync(std::move(request));
     if (!Wait(task, 20) || task.Failed()) return "";
@@ -462,6 +467,112 @@ TEST_F(WalletChain, TheWalletPageInARealBrowserSignsThePlayerIn) {
     game.RunUntil([] { return SceneManager::GetActiveScene().name() == "wallet"; }, 5);
     EXPECT_EQ(SceneManager::GetActiveScene().name(), "wallet")
         << "the login loads the next scene of the build";
+}
+
+// The player's whole way, drawn: the lobby's shop with crypto chosen, the wallet sign-in answered by the
+// development wallet page, the confirm step with what will be signed, the result label saying sent and
+// then confirmed, and back in the lobby with the new balance. Pictures go to BUILD_DIR/screenshots/.
+TEST_F(WalletChain, FromTheShopToAConfirmedPaymentAndBackToTheLobby) {
+    MemoryPrefs prefs;
+    SetPrefs(&prefs);
+    HeadlessGame game{1.0f / 35};
+    auto backend = SdlBackend::Create({.render = {.headless = true}, .audio = false});
+    ASSERT_TRUE(backend);
+    game.engine().SetBackend(backend.get());
+    SetBrowser(&browser);
+    SetClipboard(&clipboard);
+    // Every scene's settings point at the shipped ports; this run's peers are elsewhere.
+    auto retarget = SceneManager::sceneLoaded().Subscribe([&](Scene&) {
+        EVM::host = gateway;
+        Web3Wallet::url = PeerUrl("wallet", "/");
+    });
+    const std::string shots = std::string(TARVO_BUILD_DIR) + "/screenshots/";
+    std::filesystem::create_directories(shots);
+    auto shoot = [&](const std::string& name) {
+        EXPECT_TRUE(backend->SaveScreenshot(shots + name + ".png"));
+    };
+    auto scene = [] { return SceneManager::GetActiveScene().name(); };
+
+    ASSERT_EQ(SceneManager::LoadSceneNow("lobby"), "");
+    game.RunFrames(5);
+    const int before = SlotPlayer::Instance()->Coins();
+    game.world().Find("Canvas/Offers/Shop")->GetComponent<Button>()->onClick.Invoke();
+    game.RunFor(1.0f);
+    auto* shop = game.world().FindObjectOfType<ShopWindowController>();
+    ASSERT_NE(shop, nullptr);
+    shop->Etherium->SetIsOn(true);
+    game.RunFor(0.5f);
+    shoot("wallet-1-shop-crypto");
+    shop->Buy_Click("500gold");
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "wallet-login"; }, 10)) << scene();
+    game.RunFrames(3);
+    auto* login = game.world().FindObjectOfType<WalletLogin>();
+    ASSERT_NE(login, nullptr);
+    login->OnLogin();
+    ASSERT_TRUE(game.RunUntil([&] { return !browser.opened.empty(); }, 10));
+    clipboard.text = AnswerLikeTheWalletPage(browser.opened.back());
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "wallet"; }, 20)) << "signed in, on to the wallet";
+    game.RunFrames(3);
+    auto* wallet = game.world().FindObjectOfType<uWallet>();
+    ASSERT_NE(wallet, nullptr);
+    EXPECT_EQ(wallet->address->text(), Web3PrivateKey::Address(fundedKey));
+    wallet->pKey->SetText(fundedKey);
+    wallet->OnSendTransaction();
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->quote().has_value(); }, 20)) << wallet->ResponceText->text;
+    game.RunFrames(3);
+    shoot("wallet-2-confirm");
+    const std::string& summary = wallet->ConfirmText->text;
+    EXPECT_NE(summary.find("To: " + wallet->addressSendTo), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Amount: 0.01 ETH"), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Maximum fee: "), std::string::npos) << summary;
+    EXPECT_NE(summary.find("Total: 0.01"), std::string::npos) << summary;
+    const int price = wallet->InGamePrice;
+    wallet->Confirm_Click();
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->ResponceText->text == uWallet::SentText; }, 20))
+        << wallet->ResponceText->text;
+    shoot("wallet-3-sent");
+    ASSERT_TRUE(game.RunUntil([&] { return wallet->ResponceText->text == uWallet::ConfirmedText; }, 20));
+    game.RunFrames(3);
+    shoot("wallet-4-confirmed");
+    wallet->Back_Click();
+    ASSERT_TRUE(game.RunUntil([&] { return scene() == "lobby"; }, 10)) << "back where the trip started";
+    game.RunFor(4.0f);  // the balance counts up
+    shoot("wallet-5-lobby");
+    EXPECT_EQ(SlotPlayer::Instance()->Coins(), before + price);
+    EXPECT_EQ(game.world().Find("Canvas/Top bar/Balance plate/Balance")->GetComponent<Text>()->text,
+              Format::Coins(before + price));
+    retarget.Reset();
+    game.engine().SetBackend(nullptr);
+}
+
+// The development wallet page signs only for itself: a request with another site's name in its Host (a name
+// pointed at this machine) or without the page's Origin is refused.
+TEST_F(WalletChain, TheDevWalletPageAnswersOnlyItsOwnPage) {
+    const std::string port = std::to_string(PeerPort("wallet"));
+    struct Case {
+        std::vector<std::string> headers;
+        int status;
+    };
+    const Case cases[] = {
+        {{"Origin: http://127.0.0.1:" + port}, 200},
+        {{"Host: localhost:" + port, "Origin: http://localhost:" + port}, 200},
+        {{}, 403},
+        {{"Host: rebound.test:" + port, "Origin: http://rebound.test:" + port}, 403},
+        {{"Origin: http://rebound.test:" + port}, 403},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.headers.empty() ? "no headers" : c.headers.back());
+        HttpRequest request;
+        request.method = HttpRequest::Method::Post;
+        request.url = PeerUrl("wallet", "/api/sign");
+        request.contentType = "application/json";
+        request.headers = c.headers;
+        request.body = R"({"message": "hello"})";
+        auto task = SendAsync(std::move(request));
+        ASSERT_TRUE(Wait(task, 20));
+        ASSERT_FALSE(task.Failed()) << task.Error();
+        EXPECT_EQ(task.Result().status, c.status);
+    }
 }
 
 }  // namespace

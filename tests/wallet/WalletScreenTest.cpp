@@ -11,6 +11,7 @@
 #include "platform/system/Browser.h"
 #include "platform/system/Clipboard.h"
 #include "platform/system/Log.h"
+#include "platform/system/SecretMemory.h"
 #include "platform/system/WallClock.h"
 #include "player/SlotPlayer.h"
 #include "wallet/PayementGateway.h"
@@ -360,6 +361,7 @@ void ConfirmPayment(HeadlessGame& game, FakeHttpServer& server, uWallet& wallet,
 TEST_F(WalletScreen, TheConfirmStepShowsTheCheckedPaymentAndCancelSignsNothing) {
     auto& wallet = Screen();
     game.RunFrames(1);
+    EXPECT_TRUE(SecretMemory::KeptOutOfDumps()) << "a key typed here never reaches a core dump";
     EXPECT_EQ(wallet.PayCaption->text, "Pay 0.000000000000001 ETH");
     AnswerBeforeSigning(server);
     wallet.pKey->SetText(testKey);

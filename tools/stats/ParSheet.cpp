@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Log.h"
@@ -19,8 +20,11 @@ std::string Fixed(double v, int digits) {
 }
 
 // Digits in groups of three, as the game shows coins.
-std::string Grouped(std::uint64_t v) {
-    std::string digits = std::to_string(v), out;
+std::string Grouped(Wide v) {
+    std::string digits, out;
+    if (v == 0) digits = "0";
+    for (Wide r = v < 0 ? -v : v; r > 0; r /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(r % 10)));
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
         out += digits[i];
@@ -239,6 +243,8 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
         out << "  return with free spins   unbounded (a spin earns 1 free spin or more on average)\n";
     if (auto sd = f.SdPerSpin())
         out << "  standard deviation       " << Fixed(*sd, 6) << " total bets per spin\n";
+    else if (f.joint)
+        out << "  standard deviation       not a figure (the sum of squared wins saturates)\n";
     if (f.joint)
         out << "  top award                " << Grouped(static_cast<std::uint64_t>(f.topAward)) << " coins ("
             << Odds(f.OddsOf(f.topAwardCount)) << ")\n";
@@ -285,7 +291,9 @@ std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const 
     j["machine"] = machine.name;
     j["lines"] = f.lines;
     j["line_bet"] = f.lineBet;
-    j["combinations"] = f.combinations;
+    j["combinations"] = f.combinations <= static_cast<Wide>(std::numeric_limits<std::uint64_t>::max())
+                            ? json(static_cast<std::uint64_t>(f.combinations))
+                            : json(static_cast<double>(f.combinations));
     j["spec_payout_percent"] = f.SpecPayoutPercent();
     j["spec_wins"] = f.joint ? json(f.spec.wins) : json(nullptr);
     j["rtp_percent"] = f.RtpPercent();

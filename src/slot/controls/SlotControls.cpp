@@ -5,6 +5,7 @@
 
 #include "input/SceneButton.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
 #include "player/SlotPlayer.h"
 #include "screens/PopUpsController.h"
@@ -247,6 +248,13 @@ void SlotControls::MaxBet_Click() {
 void SlotControls::LoadJackPot(const char* suffix, int start, void (SlotControls::*set)(int)) {
     std::string key = Prefix() + suffix;
     int v = saveData && Prefs().HasKey(key) ? Prefs().GetInt(key, start) : start;
+    // A jackpot that did not read, or below zero, starts again; the player is told.
+    const std::string bad = saveData ? Prefs().Damaged(key) : std::string();
+    if (!bad.empty() || (saveData && v < 0)) {
+        PrefsDamage::Report(key, bad.empty() ? "a negative jackpot (" + std::to_string(v) + ")" : bad,
+                            "the jackpot's start, " + Format::Coins(start));
+        v = start;
+    }
     (this->*set)(v);
 }
 

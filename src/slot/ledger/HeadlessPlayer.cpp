@@ -4,10 +4,13 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "chest/ChestBehavior.h"
+#include "chest/ChestMiniGamePU.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Button.h"
 #include "player/SlotPlayer.h"
 #include "screens/GuiController.h"
 #include "screens/WarningMessController.h"
@@ -33,6 +36,10 @@ Routine HeadlessPlayer::Drive() {
     ledger_ = ledger;
     SlotPlayer& player = *SlotPlayer::Instance();
     SlotControls& controls = *ledger->controls;
+    if (lines > 0) controls.SetSelectedLinesCount(lines, false);
+    if (lineBet > 0) controls.SetLineBet(lineBet);
+    linesPlayed_ = controls.SelectedLinesCount();
+    lineBetPlayed_ = controls.LineBet();
     coinsStart_ = lastCoins_ = player.Coins();
     levelStart_ = player.Level();
 
@@ -111,6 +118,15 @@ void HeadlessPlayer::AnswerWindows() {
         for (const Ref<PopUpsController>& ref : open) {
             PopUpsController* window = ref.get();
             if (!window || !window->IsOpenForInput()) continue;
+            // a player picks a chest once they are dealt
+            if (auto* chests = dynamic_cast<ChestMiniGamePU*>(window)) {
+                if (!chests->Chosen() && !chests->Dealing() && !chests->chests.empty()) {
+                    const auto pick =
+                        static_cast<std::size_t>(Random().Range(0, static_cast<int>(chests->chests.size())));
+                    if (ChestBehavior* chest = chests->chests[pick].get())
+                        if (auto* button = chest->GetComponent<Button>()) button->Press();
+                }
+            }
             if (auto* message = dynamic_cast<WarningMessController*>(window)) {
                 if (message->Shows(MessageAnswer::Yes)) {
                     message->Yes_Click();
@@ -137,6 +153,14 @@ std::string HeadlessPlayer::ResultLine() const {
     nlohmann::ordered_json j;
     j["machine"] = machine_;
     if (seed_) j["seed"] = *seed_;
+    j["lines"] = linesPlayed_;
+    j["line_bet"] = lineBetPlayed_;
+    if ((lines > 0 && lines != linesPlayed_) || (lineBet > 0 && lineBet != lineBetPlayed_))
+        j["bet_clamped"] = "asked " + std::to_string(lines > 0 ? lines : linesPlayed_) + " x " +
+                           std::to_string(lineBet > 0 ? lineBet : lineBetPlayed_) +
+                           ", the panel allows this machine " +
+                           std::to_string(linesPlayed_ == lines ? lines : linesPlayed_) + " x " +
+                           std::to_string(lineBetPlayed_);
     j["spins"] = SpinsPlayed();
     j["paid_spins"] = paidSpins_;
     j["free_spins"] = freeSpins_;
@@ -171,6 +195,8 @@ HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
     auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
     player.spins = run.spins;
     player.seed_ = run.seed;
+    player.lines = run.lines;
+    player.lineBet = run.lineBet;
     player.onSettled_ = run.settled;
     player.keepSettled = run.keepSettled;
     // A spin takes some seconds of game time, a long win show a minute or two at most.

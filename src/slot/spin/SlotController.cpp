@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "audio/SlotSoundController.h"
 #include "platform/engine/SceneManager.h"
@@ -31,7 +32,7 @@ TARVO_COMPONENT(SlotController);
 namespace {
 constexpr float kReelPoll = 0.2f;   // reels and the win show
 constexpr float kPopUpPoll = 0.1f;  // pop-ups and mini-games
-constexpr float kMessageTime = 1.5f;
+constexpr float kRefusalTime = 4;   // a spin the store refused: longer, it is news the player must read
 constexpr float kBigWinTime = 3;
 constexpr float kJackPotShowLong = 5;  // free spins or auto spins follow: the show closes by itself
 constexpr float kJackPotShowShort = 3;
@@ -336,9 +337,9 @@ bool SlotController::NoPopUp() const {
     return !gui || gui->HasNoPopUp();
 }
 
-void SlotController::Message(const std::string& text) const {
+void SlotController::Message(const std::string& text, float seconds) const {
     if (SlotGuiController* gui = MGUI())
-        gui->ShowMessage("", text, kMessageTime, nullptr);
+        gui->ShowMessage("", text, seconds, nullptr);
     else
         Log::Write("slot: " + text);
 }
@@ -391,7 +392,7 @@ void SlotController::RunSlots() {
 
 void SlotController::StartSpin() { spinRoutine_ = StartRoutine(RunSlotsAsync()); }
 
-void SlotController::RotateSlots(std::function<void()> rotCallBack) {
+bool SlotController::RotateSlots(std::function<void()> rotCallBack) {
     static std::vector<int> none;
     std::vector<int>& stops = rng_ ? rng_->GetRandSymbols() : none;
     const int reels = static_cast<int>(stops.size());
@@ -439,7 +440,9 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
     ticket_.freeSpin = isFreeSpin;
     ticket_.freeSpinsLeft = c ? c->FreeSpins() : 0;
     ticket_.autoSpin = c && c->Auto();
+    refusal_.clear();
     SpinRotateEvent.Raise(ticket_);
+    if (!refusal_.empty()) return false;
 
     ParallelTween turn;
     for (int r = 0; r < reels; ++r) {
@@ -454,6 +457,7 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
         });
     }
     turn.Start(std::move(rotCallBack));
+    return true;
 }
 
 void SlotController::IncreaseJackPots() {
@@ -519,10 +523,22 @@ Routine SlotController::RunSlotsAsync() {
         s->StopAllClip(false);
         s->SoundPlayRotation(0);
     }
-    RotateSlots([flags] {
-        if (SlotSoundController* s = MSound()) s->StopLoopClip();
-        flags->reelsStopped = true;
-    });
+    if (!RotateSlots([flags] {
+            if (SlotSoundController* s = MSound()) s->StopLoopClip();
+            flags->reelsStopped = true;
+        })) {
+        // Nothing was taken and nothing turned: the player is told why and may try again.
+        slotsRunned = false;
+        isFreeSpin = false;
+        c->ResetAutoSpinsMode();
+        if (SlotSoundController* s = MSound()) {
+            s->StopLoopClip();
+            s->PlayCurrentMusic();
+        }
+        SetInputActivity(true);
+        Message(std::exchange(refusal_, {}), kRefusalTime);
+        co_return;
+    }
     while (!flags->reelsStopped) co_await WaitSeconds(kReelPoll);
 
     // Phase 2: evaluation.

@@ -120,6 +120,9 @@ public:
     Event<const SpinTicket&> SpinRotateEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPayingEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPaidEvent;
+    // Called from a SpinRotateEvent handler that could not keep the spin (its bet could not be stored):
+    // the reels do not turn, the reason shows, and whoever refused has given back what the spin took.
+    void RefuseSpin(std::string reason) { refusal_ = std::move(reason); }
 
     // --- run-time state
     std::uint32_t spinCount = 0;
@@ -141,7 +144,8 @@ public:
     void SpinPress() override;
     void RunSlots();
     Routine RunSlotsAsync();
-    void RotateSlots(std::function<void()> rotCallBack);
+    // False when the spin was refused as it was about to turn.
+    bool RotateSlots(std::function<void()> rotCallBack);
     void IncreaseJackPots();
     void SetInputActivity(bool activity);
     WinSymbolBehavior* GetWinPrefab(std::string_view tag) const override;
@@ -222,7 +226,7 @@ private:
 
     void StartSpin();
     bool NoPopUp() const;
-    void Message(const std::string& text) const;
+    void Message(const std::string& text, float seconds = 1.5f) const;
     void ResetPaidJackPot();
     void RaiseScatterEvent();
     void Paid();
@@ -242,6 +246,7 @@ private:
     std::int64_t bet_ = 0;
     SpinTicket ticket_;
     SpinPayout payout_;
+    std::string refusal_;
 };
 
 }  // namespace Tarvo

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/http/SecureUrl.h"
+#include "platform/system/Log.h"
 namespace Tarvo {
 
 TARVO_COMPONENT(GatewaySettings);
@@ -14,8 +16,11 @@ void GatewaySettings::OnValidate() {
 }
 
 void GatewaySettings::Awake() {
-    EVM::host = host;
-    Web3Wallet::url = walletUrl;
+    // An address that others on the network could read or change is not used: the requests then fail.
+    EVM::host = SecureUrl::Allowed(host) ? host : std::string();
+    if (EVM::host.empty()) Log::Write(SecureUrl::Refusal("gateway host", host));
+    Web3Wallet::url = SecureUrl::Allowed(walletUrl) ? walletUrl : std::string();
+    if (Web3Wallet::url.empty()) Log::Write(SecureUrl::Refusal("wallet page", walletUrl));
     EVM::connectTimeoutMs = connectTimeoutMs;
     EVM::timeoutMs = timeoutMs;
     EVM::maxReplyBytes = static_cast<std::size_t>(maxReplyBytes);

@@ -13,13 +13,16 @@
 namespace Tarvo {
 namespace {
 
-HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, std::uint64_t seed) {
+HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, std::uint64_t seed,
+                                           int lines = 0, int lineBet = 0) {
     MemoryPrefs store;
     SetPrefs(&store);
     HeadlessPlayer::Run run;
     run.scene = scene;
     run.spins = spins;
     run.seed = seed;
+    run.lines = lines;
+    run.lineBet = lineBet;
     run.keepSettled = true;
     HeadlessPlayer::Result r = HeadlessPlayer::Play(run);
     SetPrefs(nullptr);
@@ -101,6 +104,25 @@ TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheSto
 
 INSTANTIATE_TEST_SUITE_P(Shipped, MoneyConservation,
                          ::testing::Values("lucky_sevens", "gem_cavern", "cosmic_ways"));
+
+// The bet asked for is set through the panel, clamped as the panel clamps, and the line says so.
+TEST(HeadlessPlayer, PlaysTheBetItIsGivenAsThePanelClampsIt) {
+    struct Case {
+        int lines, lineBet;
+        int playedLines, playedLineBet;
+        bool clamped;
+    };
+    for (const Case c : {Case{5, 7, 5, 7, false}, Case{1, 50, 5, 20, true}}) {
+        const HeadlessPlayer::Result r = PlayOnAFreshAccount("lucky_sevens", 20, 3, c.lines, c.lineBet);
+        ASSERT_EQ(r.code, 0) << r.line;
+        const auto j = nlohmann::json::parse(r.line);
+        EXPECT_EQ(j["lines"], c.playedLines);
+        EXPECT_EQ(j["line_bet"], c.playedLineBet);
+        EXPECT_EQ(j.contains("bet_clamped"), c.clamped) << r.line;
+        for (const SpinRecord& s : r.settled)
+            EXPECT_EQ(s.spin.bet, s.spin.freeSpin ? 0 : c.playedLines * c.playedLineBet);
+    }
+}
 
 TEST(HeadlessPlayer, TheSameSeedPlaysTheSameSpins) {
     const auto a = PlayOnAFreshAccount("gem_cavern", 60, 5);
