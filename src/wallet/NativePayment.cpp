@@ -18,7 +18,7 @@ namespace {
 const std::string payChain = "ethereum", payNetwork = "mainnet";
 
 // A gateway number: present, decimal, 78 digits at most (checked before any arithmetic).
-BigInteger GatewayNumber(const EVM::Text& answer, const char* what) {
+BigInteger PaymentGatewayNumber(const EVM::Text& answer, const char* what) {
     if (!answer) throw TaskFailure(std::string("the gateway gave no ") + what);
     try {
         return ParseDecimalBigInteger(*answer);
@@ -30,8 +30,9 @@ BigInteger GatewayNumber(const EVM::Text& answer, const char* what) {
 
 // What the game itself sets for the payment; empty text when it all fits, else the reason. A plain function:
 // g++ 12 frees twice what a coroutine throws from inside its own catch.
-std::string Build(PaymentQuote& quote, BigInteger& cap, const std::string& account, const std::string& to,
-                  const std::string& amount, const NativePayment::Policy& policy) {
+std::string BuildPaymentQuote(PaymentQuote& quote, BigInteger& cap, const std::string& account,
+                              const std::string& to, const std::string& amount,
+                              const NativePayment::Policy& policy) {
     try {
         quote.account = Ethereum::ChecksumAddress(account);
         quote.to = Ethereum::ChecksumAddress(to);
@@ -52,8 +53,8 @@ std::string Build(PaymentQuote& quote, BigInteger& cap, const std::string& accou
 
 // The signature over the quoted transaction, or the reason there is none (the key is not the account's
 // or cannot be read).
-std::string SignQuoted(RecoverableSignature& signature, const SecretText& key, const PaymentQuote& quote,
-                       const LegacyTransaction& tx) {
+std::string SignPaymentQuote(RecoverableSignature& signature, const SecretText& key,
+                             const PaymentQuote& quote, const LegacyTransaction& tx) {
     try {
         if (Web3PrivateKey::Address(key.view()) != quote.account)
             return "the key is not the quoted account's";
@@ -78,15 +79,17 @@ Task<PaymentQuote> NativePayment::Prepare(std::string account, std::string to, s
                                           Policy policy) {
     PaymentQuote quote;
     BigInteger cap;
-    if (const std::string refusal = Build(quote, cap, account, to, amount, policy); !refusal.empty())
+    if (const std::string refusal = BuildPaymentQuote(quote, cap, account, to, amount, policy);
+        !refusal.empty())
         throw TaskFailure(refusal);
 
-    const BigInteger chainId = GatewayNumber(co_await EVM::ChainId(payChain, payNetwork, ""), "chain id");
+    const BigInteger chainId =
+        PaymentGatewayNumber(co_await EVM::ChainId(payChain, payNetwork, ""), "chain id");
     if (chainId != quote.chainId)
         throw TaskFailure("The gateway is on chain " + chainId.str() + ", not chain " + quote.chainId.str() +
                           ": nothing was signed");
-    quote.nonce = GatewayNumber(co_await EVM::Nonce(payChain, payNetwork, quote.account, ""), "nonce");
-    quote.gasPrice = GatewayNumber(co_await EVM::GasPrice(payChain, payNetwork, ""), "gas price");
+    quote.nonce = PaymentGatewayNumber(co_await EVM::Nonce(payChain, payNetwork, quote.account, ""), "nonce");
+    quote.gasPrice = PaymentGatewayNumber(co_await EVM::GasPrice(payChain, payNetwork, ""), "gas price");
     if (quote.gasPrice > cap || quote.gasPrice <= 0)
         throw TaskFailure("The gas price " + quote.gasPrice.str() + " wei is above the limit of " +
                           cap.str() + " wei: nothing was signed");
@@ -102,7 +105,7 @@ Task<PaymentQuote> NativePayment::Prepare(std::string account, std::string to, s
 Task<NativePayment::Outcome> NativePayment::Send(SecretText privateKey, PaymentQuote quote, int coins) {
     const LegacyTransaction tx = quote.Transaction();
     RecoverableSignature signature;
-    if (const std::string refusal = SignQuoted(signature, privateKey, quote, tx); !refusal.empty())
+    if (const std::string refusal = SignPaymentQuote(signature, privateKey, quote, tx); !refusal.empty())
         throw TaskFailure(refusal);
     privateKey.Wipe();
     Outcome outcome;

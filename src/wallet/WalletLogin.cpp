@@ -7,6 +7,7 @@
 #include "wallet/PaymentLedger.h"
 #include "wallet/SignedLogin.h"
 #include "wallet/WalletAccount.h"
+#include "wallet/WalletTrip.h"
 
 namespace Tarvo {
 
@@ -19,6 +20,8 @@ void WalletLogin::Start() {
 }
 
 void WalletLogin::OnLogin() { StartRoutine(Login()); }
+
+void WalletLogin::Back_Click() { WalletTrip::Return(); }
 
 void WalletLogin::LoadNextScene() {
     SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex() + 1);

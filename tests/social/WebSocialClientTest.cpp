@@ -92,10 +92,10 @@ TEST_F(WebLogin, EndsAsCancelledWithoutARetryableError) {
     }
 }
 
-std::vector<std::uint8_t> Bytes(std::string_view text) { return {text.begin(), text.end()}; }
+std::vector<std::uint8_t> PictureBytes(std::string_view text) { return {text.begin(), text.end()}; }
 
 // The start of a baseline JPEG whose frame header gives these sides.
-std::vector<std::uint8_t> Jpeg(std::uint16_t width, std::uint16_t height) {
+std::vector<std::uint8_t> JpegHeader(std::uint16_t width, std::uint16_t height) {
     return {0xFF,
             0xD8,
             0xFF,
@@ -143,10 +143,10 @@ TEST(SocialPicture, TooLargeOrUndecodableMeansNoPhoto) {
         {"not an image", {'<', 'h', 't', 'm', 'l', '>'}, "not a PNG or JPEG"},
         {"nothing", {}, "not a PNG or JPEG"},
         {"an SVG claiming 12000 x 12000",
-         Bytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="12000" height="12000"/>)"),
+         PictureBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="12000" height="12000"/>)"),
          "not a PNG or JPEG"},
-        {"a BMP", Bytes("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00"), "not a PNG or JPEG"},
-        {"a JPEG header claiming 12000 x 12000", Jpeg(12000, 12000), "too large"},
+        {"a BMP", PictureBytes("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00"), "not a PNG or JPEG"},
+        {"a JPEG header claiming 12000 x 12000", JpegHeader(12000, 12000), "too large"},
         {"a JPEG header cut short", {0xFF, 0xD8, 0xFF, 0xC0, 0x00}, "not a PNG or JPEG"},
     };
     for (const Case& c : cases) {

@@ -425,6 +425,7 @@ TEST_F(WalletScreen, OnlyTheChainsWordOnTheHashBuiltHereCredits) {
         broadcast.neverAnswer = c.never;
         std::vector<FakeHttpServer::Reply> answers{broadcast};
         if (c.credited) answers.push_back({200, Reply("success")});
+        LogCapture log;
         ConfirmPayment(game, server, wallet, answers);
         // Pending before the broadcast: a kill while it is in flight loses nothing.
         EXPECT_EQ(PaymentLedger::Status(ours), "pending");
@@ -433,6 +434,11 @@ TEST_F(WalletScreen, OnlyTheChainsWordOnTheHashBuiltHereCredits) {
         game.RunUntil([&] { return wallet.ResponceText->text == c.shown; }, 3);
         EXPECT_EQ(wallet.ResponceText->text, c.shown);
         EXPECT_TRUE(wallet.ResponceText->gameObject().activeInHierarchy()) << "the result is visible";
+        // An answer is logged on one line, escaped: a newline in it cannot forge a line of its own.
+        for (const auto& line : log.Lines()) EXPECT_EQ(line.find('\n'), std::string::npos) << line;
+        if (c.body == Reply(garbage)) {
+            EXPECT_TRUE(log.Contains("wallet: broadcast answer: <b>free coins</b>\\n0x")) << log.All();
+        }
         game.RunUntil([&] { return PaymentLedger::Watching() == 0; }, 5);
         EXPECT_EQ(PaymentLedger::Status(ours), c.status);
         EXPECT_EQ(SlotPlayer::Instance()->Coins(), coins + (c.credited ? 5000 : 0));

@@ -9,20 +9,20 @@
 namespace Tarvo {
 namespace {
 
-using Bytes = std::vector<std::uint8_t>;
+using RlpBytes = std::vector<std::uint8_t>;
 
-void RlpLength(Bytes& out, std::size_t length, std::uint8_t shortBase) {
+void RlpLength(RlpBytes& out, std::size_t length, std::uint8_t shortBase) {
     if (length < 56) {
         out.push_back(static_cast<std::uint8_t>(shortBase + length));
         return;
     }
-    Bytes digits;
+    RlpBytes digits;
     for (auto n = length; n > 0; n >>= 8) digits.insert(digits.begin(), static_cast<std::uint8_t>(n & 0xff));
     out.push_back(static_cast<std::uint8_t>(shortBase + 55 + digits.size()));
     out.insert(out.end(), digits.begin(), digits.end());
 }
 
-void RlpString(Bytes& out, std::span<const std::uint8_t> bytes) {
+void RlpString(RlpBytes& out, std::span<const std::uint8_t> bytes) {
     if (bytes.size() == 1 && bytes[0] < 0x80) {
         out.push_back(bytes[0]);
         return;
@@ -32,22 +32,22 @@ void RlpString(Bytes& out, std::span<const std::uint8_t> bytes) {
 }
 
 // Integers are their minimal big-endian bytes; zero is the empty string.
-void RlpInteger(Bytes& out, const BigInteger& value) {
+void RlpInteger(RlpBytes& out, const BigInteger& value) {
     if (value < 0) throw std::invalid_argument("a transaction field cannot be negative");
-    Bytes bytes;
+    RlpBytes bytes;
     if (value > 0) boost::multiprecision::export_bits(value, std::back_inserter(bytes), 8);
     RlpString(out, bytes);
 }
 
-Bytes RlpList(const Bytes& items) {
-    Bytes out;
+RlpBytes RlpList(const RlpBytes& items) {
+    RlpBytes out;
     RlpLength(out, items.size(), 0xc0);
     out.insert(out.end(), items.begin(), items.end());
     return out;
 }
 
-Bytes Fields(const LegacyTransaction& tx) {
-    Bytes items;
+RlpBytes RlpFields(const LegacyTransaction& tx) {
+    RlpBytes items;
     RlpInteger(items, tx.nonce);
     RlpInteger(items, tx.gasPrice);
     RlpInteger(items, tx.gasLimit);
@@ -57,7 +57,7 @@ Bytes Fields(const LegacyTransaction& tx) {
     return items;
 }
 
-BigInteger Word(const std::array<std::uint8_t, 32>& bytes) {
+BigInteger RlpWord(const std::array<std::uint8_t, 32>& bytes) {
     BigInteger value;
     boost::multiprecision::import_bits(value, bytes.begin(), bytes.end(), 8);
     return value;
@@ -66,7 +66,7 @@ BigInteger Word(const std::array<std::uint8_t, 32>& bytes) {
 }  // namespace
 
 Hash256 LegacyTransaction::SigningHash() const {
-    Bytes items = Fields(*this);
+    RlpBytes items = RlpFields(*this);
     RlpInteger(items, chainId);
     RlpInteger(items, 0);
     RlpInteger(items, 0);
@@ -78,10 +78,10 @@ BigInteger LegacyTransaction::V(const RecoverableSignature& signature) const {
 }
 
 std::vector<std::uint8_t> LegacyTransaction::Signed(const RecoverableSignature& signature) const {
-    Bytes items = Fields(*this);
+    RlpBytes items = RlpFields(*this);
     RlpInteger(items, V(signature));
-    RlpInteger(items, Word(signature.r));
-    RlpInteger(items, Word(signature.s));
+    RlpInteger(items, RlpWord(signature.r));
+    RlpInteger(items, RlpWord(signature.s));
     return RlpList(items);
 }
 

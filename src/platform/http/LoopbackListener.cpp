@@ -18,9 +18,9 @@ namespace Tarvo {
 namespace {
 
 constexpr std::size_t MaxRequestBytes = 16 * 1024;
-constexpr std::size_t MaxClients = 32;
-constexpr auto RequestTimeLimit = std::chrono::seconds(5);
-using Clock = std::chrono::steady_clock;
+constexpr std::size_t ListenerMaxClients = 32;
+constexpr auto ListenerRequestTimeLimit = std::chrono::seconds(5);
+using ListenerClock = std::chrono::steady_clock;
 
 struct Socket {
     int fd = -1;
@@ -47,7 +47,7 @@ std::string Reply(const char* status, const std::string& page) {
 }
 
 // The target of a GET head, or empty for anything else.
-std::string TargetOf(const std::string& head) {
+std::string ListenerTargetOf(const std::string& head) {
     std::size_t lineEnd = head.find("\r\n");
     if (lineEnd == std::string::npos || head.rfind("GET ", 0) != 0) return {};
     std::string line = head.substr(4, lineEnd - 4);
@@ -57,7 +57,7 @@ std::string TargetOf(const std::string& head) {
 }
 
 // One browser connection being read: its bytes so far and the moment it must have sent its whole head.
-struct Client {
+struct ListenerClient {
     int fd = -1;
     std::string head;
     std::chrono::steady_clock::time_point deadline;
@@ -94,13 +94,13 @@ public:
             };
             // Every connection is read at once, each against one deadline for its whole request and the
             // size limit as its bytes arrive: a slow or flooding client holds nothing up.
-            std::vector<Client> clients;
+            std::vector<ListenerClient> clients;
             auto drop = [&](std::size_t at) {
                 ::close(clients[at].fd);
                 clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(at));
             };
             struct CloseAll {
-                std::vector<Client>& clients;
+                std::vector<ListenerClient>& clients;
                 ~CloseAll() {
                     for (auto& c : clients) ::close(c.fd);
                 }
@@ -115,17 +115,18 @@ public:
                 if (::poll(fds.data(), fds.size(), 50) <= 0) continue;
                 if (fds[0].revents & POLLIN) {
                     int client = ::accept4(socket->fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
-                    if (client >= 0 && clients.size() >= MaxClients)
+                    if (client >= 0 && clients.size() >= ListenerMaxClients)
                         ::close(client);
                     else if (client >= 0)
-                        clients.push_back({client,
-                                           {},
-                                           std::min(std::chrono::time_point_cast<Clock::duration>(deadline),
-                                                    now + RequestTimeLimit)});
+                        clients.push_back(
+                            {client,
+                             {},
+                             std::min(std::chrono::time_point_cast<ListenerClock::duration>(deadline),
+                                      now + ListenerRequestTimeLimit)});
                 }
                 for (std::size_t at = fds.size() - 1; at >= 1; --at) {
                     if (!(fds[at].revents & (POLLIN | POLLHUP | POLLERR))) continue;
-                    Client& c = clients[at - 1];
+                    ListenerClient& c = clients[at - 1];
                     char buffer[2048];
                     ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
                     if (n <= 0) {
@@ -140,7 +141,7 @@ public:
                         continue;
                     }
                     if (c.head.find("\r\n\r\n") == std::string::npos) continue;
-                    std::string target = TargetOf(c.head);
+                    std::string target = ListenerTargetOf(c.head);
                     bool wanted = !target.empty() && PathMatches(target, path);
                     SendAll(c.fd,
                             wanted ? Reply("200 OK", page) : Reply("404 Not Found", "<p>Not found</p>"));

@@ -7,7 +7,7 @@
 namespace Tarvo {
 namespace {
 
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+bool UrlStartsWithNoCase(std::string_view text, std::string_view prefix) {
     if (text.size() < prefix.size()) return false;
     for (std::size_t i = 0; i < prefix.size(); ++i)
         if (std::tolower(static_cast<unsigned char>(text[i])) != prefix[i]) return false;
@@ -17,8 +17,8 @@ bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
 }  // namespace
 
 bool SecureUrl::Allowed(std::string_view url) {
-    if (StartsWithNoCase(url, "https://")) return url.size() > 8;
-    if (!StartsWithNoCase(url, "http://")) return false;
+    if (UrlStartsWithNoCase(url, "https://")) return url.size() > 8;
+    if (!UrlStartsWithNoCase(url, "http://")) return false;
     std::string_view rest = url.substr(7);
     std::string_view authority = rest.substr(0, rest.find_first_of("/?#"));
     if (authority.find('@') != std::string_view::npos) return false;  // user@host hides the real host

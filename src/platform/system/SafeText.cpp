@@ -3,7 +3,7 @@
 namespace Tarvo {
 namespace {
 
-std::size_t CutAt(std::string_view text, std::size_t most) {
+std::size_t SafeCutAt(std::string_view text, std::size_t most) {
     if (text.size() <= most) return text.size();
     std::size_t at = most;
     // Not inside a UTF-8 sequence: back up over continuation bytes.
@@ -15,7 +15,7 @@ std::size_t CutAt(std::string_view text, std::size_t most) {
 
 std::string SafeText::ForLog(std::string_view text, std::size_t most) {
     static constexpr char digits[] = "0123456789abcdef";
-    const std::size_t keep = CutAt(text, most);
+    const std::size_t keep = SafeCutAt(text, most);
     std::string out;
     out.reserve(keep + 16);
     for (std::size_t i = 0; i < keep; ++i) {
@@ -40,7 +40,7 @@ std::string SafeText::ForLog(std::string_view text, std::size_t most) {
 }
 
 std::string SafeText::ForLabel(std::string_view text, std::size_t most) {
-    const std::size_t keep = CutAt(text, most);
+    const std::size_t keep = SafeCutAt(text, most);
     std::string out(text.substr(0, keep));
     for (auto& c : out)
         if (static_cast<unsigned char>(c) < 0x20 || c == 0x7f) c = ' ';

@@ -15,7 +15,9 @@
 #include "screens/GuiController.h"
 #include "screens/WarningMessController.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/events/SlotEvents.h"
 #include "slot/ledger/SpinLedger.h"
+#include "slot/spin/SlotController.h"
 
 namespace Tarvo {
 
@@ -66,7 +68,9 @@ Routine HeadlessPlayer::Drive() {
         jackpots_ += r.pay.jackPotCoins > 0 ? 1 : 0;
         (r.spin.freeSpin ? freeSpins_ : paidSpins_) += 1;
         if (onSettled_) onSettled_(r);
-        if (SpinsPlayed() >= spins) Finish("played");
+        // Free spins won are played out and counted: the run ends with none open, as the store has it.
+        const SlotControls* c = ledger_ ? ledger_->controls.get() : nullptr;
+        if (SpinsPlayed() >= spins && !(c && c->FreeSpins() > 0)) Finish("played");
     }));
 
     controls.SetAutoSpinsCount(controls.maxAutoSpins);
@@ -88,16 +92,34 @@ void HeadlessPlayer::Finish(const char* why) {
     done_ = true;
     why_ = why;
     gameSeconds_ = Time::time();
+    TakeEnd();
+    if (SpinLedger* ledger = ledger_.get())
+        if (SlotControls* controls = ledger->controls.get(); controls && controls->Auto())
+            controls->ResetAutoSpinsMode();
+    subs_.clear();
+}
+
+void HeadlessPlayer::TakeEnd() {
     if (SlotPlayer* player = SlotPlayer::Instance()) {
         coinsEnd_ = player->Coins();
         rewards_ += coinsEnd_ - lastCoins_;
         lastCoins_ = coinsEnd_;
         levelEnd_ = player->Level();
     }
-    if (SpinLedger* ledger = ledger_.get())
-        if (SlotControls* controls = ledger->controls.get(); controls && controls->Auto())
-            controls->ResetAutoSpinsMode();
-    subs_.clear();
+}
+
+// Nothing left to pay: no spin turning or paying, no bonus game, no window.
+bool HeadlessPlayer::Idle() const {
+    const SpinLedger* ledger = ledger_.get();
+    if (!ledger || ledger->Open()) return !ledger;
+    if (const SlotController* slot = ledger->GetComponent<SlotController>(); slot && slot->slotsRunned)
+        return false;
+    if (const SlotEvents* events = SlotEvents::Instance(); events && events->MiniGameStarted()) return false;
+    for (const Ref<GuiController>& ref : guis_)
+        if (const GuiController* gui = ref.get())
+            for (const Ref<PopUpsController>& w : gui->PopupsList)
+                if (w) return false;
+    return true;
 }
 
 // Yes where a window asks; cancel where it only offers that; a window with no answer is left to close
@@ -204,6 +226,11 @@ HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
     const std::int64_t frames =
         run.maxFrames > 0 ? run.maxFrames : static_cast<std::int64_t>(run.spins + 10) * framesPerSpin;
     for (std::int64_t f = 0; f < frames && !player.Done(); ++f) engine.Step();
+    // What the last spin started (a bonus game, a reward window) is answered and paid before the end is
+    // taken, so coins_end is what the store keeps.
+    const auto windDown = static_cast<std::int64_t>(60 / (run.frameSeconds * run.timeScale)) + 1;
+    for (std::int64_t f = 0; f < windDown && player.Done() && !player.Idle(); ++f) engine.Step();
+    if (player.Done()) player.TakeEnd();
     if (!player.Done()) {
         player.Finish("out of frames");
         result.code = 4;

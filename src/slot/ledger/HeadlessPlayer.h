@@ -64,6 +64,8 @@ private:
     Routine Drive();
     void AnswerWindows();
     void Finish(const char* why);
+    void TakeEnd();
+    bool Idle() const;
 
     Ref<SpinLedger> ledger_;
     std::vector<Subscription> subs_;

@@ -165,7 +165,7 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     }
     // The last spin's payment goes first: no bet is stored on top of a balance the store has not got.
     if (unsettled_ && !CommitSettled()) {
-        Refuse(spin);
+        Refuse(spin, StoreRefusal());
         return;
     }
     const std::string name = MachineName();
@@ -188,6 +188,14 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     rec.time = WallClock().UnixSeconds();
     rec.spin = spin;
     rec.pay = payout.Of(spin, controls->MiniJackPot(), controls->MaxiJackPot(), controls->MegaJackPot());
+    // A balance holds at most 2 147 483 647 coins: a spin whose win would pass that is not played, rather
+    // than paid short.
+    if (std::int64_t{player->Coins()} + rec.pay.Credit() > INT_MAX) {
+        Refuse(spin,
+               "Your balance cannot hold this spin's win: a balance holds at most 2 147 483 647 coins. "
+               "Nothing was taken.");
+        return;
+    }
 
     // Whatever else moved the coins since the last commit is no part of this spin's bet.
     LedgerTotals next = totals_;
@@ -196,7 +204,7 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     batch.SetString(SpinKey(name), LedgerText::Write(rec)).SetInt(FreeSpinsKey(name), spin.freeSpinsLeft);
     if (next.other != totals_.other) batch.SetString(TotalsKey(name), LedgerText::Write(next));
     if (!Store(batch, next, "the bet", rec.number)) {
-        Refuse(spin);
+        Refuse(spin, StoreRefusal());
         return;
     }
     record_ = rec;
@@ -210,8 +218,11 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
 
 // The bet could not be stored: the spin does not happen. What the cycle took is given back here, where
 // it is held with the rest for the next commit, and the cycle is told why.
-void SpinLedger::Refuse(const SpinTicket& spin) {
-    const std::string why = "This spin cannot be stored: " + problem_ + ". Nothing was taken.";
+std::string SpinLedger::StoreRefusal() const {
+    return "This spin cannot be stored: " + problem_ + ". Nothing was taken.";
+}
+
+void SpinLedger::Refuse(const SpinTicket& spin, const std::string& why) {
     staked_ = false;
     SlotPlayer* player = SlotPlayer::Instance();
     if (spin.freeSpin) {

@@ -111,7 +111,8 @@ private:
     void CommitOutside();
     // The coins moved since the last commit beyond `expected`: credits of no spin.
     std::int64_t Moved(std::int64_t expected) const;
-    void Refuse(const SpinTicket& spin);
+    std::string StoreRefusal() const;
+    void Refuse(const SpinTicket& spin, const std::string& why);
     void Pay(const SpinOutcome& pay, std::int64_t coinsAlreadyPaid);
     bool CommitSettled();
     void CheckPaid() const;

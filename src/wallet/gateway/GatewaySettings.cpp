@@ -1,6 +1,7 @@
 #include "wallet/gateway/GatewaySettings.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 #include "platform/http/SecureUrl.h"
 #include "platform/system/Log.h"
@@ -16,6 +17,9 @@ void GatewaySettings::OnValidate() {
 }
 
 void GatewaySettings::Awake() {
+    // A development run (or a test) may point every scene at its own gateway and wallet page.
+    if (const char* url = std::getenv("TARVO_GATEWAY_URL")) host = url;
+    if (const char* url = std::getenv("TARVO_WALLET_URL")) walletUrl = url;
     // An address that others on the network could read or change is not used: the requests then fail.
     EVM::host = SecureUrl::Allowed(host) ? host : std::string();
     if (EVM::host.empty()) Log::Write(SecureUrl::Refusal("gateway host", host));

@@ -12,7 +12,7 @@
 namespace Tarvo {
 namespace {
 
-int Connect(int port) {
+int ListenerConnect(int port) {
     int fd = ::socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
@@ -22,9 +22,9 @@ int Connect(int port) {
     return fd;
 }
 
-void Send(int fd, const std::string& text) { ::send(fd, text.data(), text.size(), MSG_NOSIGNAL); }
+void ListenerSend(int fd, const std::string& text) { ::send(fd, text.data(), text.size(), MSG_NOSIGNAL); }
 
-std::string ReadAll(int fd) {
+std::string ListenerReadAll(int fd) {
     timeval limit{2, 0};
     setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
     std::string out;
@@ -41,19 +41,19 @@ TEST(LoopbackListener, ASlowAndAFloodingClientDoNotHoldUpTheAnswer) {
     auto listener = OpenLoopbackListener(error);
     ASSERT_TRUE(listener) << error;
     auto wait = listener->WaitForRequest("/callback", "<p>ok</p>", 30);
-    const int slow = Connect(listener->Port());
-    Send(slow, "GET /callb");
-    const int flood = Connect(listener->Port());
-    Send(flood, "GET /callback?x=" + std::string(20 * 1024, 'a'));
-    EXPECT_NE(ReadAll(flood).find("431"), std::string::npos) << "cut off at the size limit";
+    const int slow = ListenerConnect(listener->Port());
+    ListenerSend(slow, "GET /callb");
+    const int flood = ListenerConnect(listener->Port());
+    ListenerSend(flood, "GET /callback?x=" + std::string(20 * 1024, 'a'));
+    EXPECT_NE(ListenerReadAll(flood).find("431"), std::string::npos) << "cut off at the size limit";
     const auto started = std::chrono::steady_clock::now();
-    const int login = Connect(listener->Port());
-    Send(login, "GET /callback?code=42 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    const int login = ListenerConnect(listener->Port());
+    ListenerSend(login, "GET /callback?code=42 HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
     ASSERT_TRUE(Wait(wait, 5));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
     ASSERT_FALSE(wait.Failed()) << wait.Error();
     EXPECT_EQ(wait.Result(), "/callback?code=42");
-    EXPECT_NE(ReadAll(login).find("200 OK"), std::string::npos);
+    EXPECT_NE(ListenerReadAll(login).find("200 OK"), std::string::npos);
     for (int fd : {slow, flood, login}) ::close(fd);
 }
 
@@ -63,8 +63,8 @@ TEST(LoopbackListener, ASlowClientAloneEndsTheWaitAtTheLoginsLimit) {
     auto listener = OpenLoopbackListener(error);
     ASSERT_TRUE(listener) << error;
     auto wait = listener->WaitForRequest("/callback", "<p>ok</p>", 1.0);
-    const int slow = Connect(listener->Port());
-    Send(slow, "GET /callback?code=1 HTTP/1.1\r\n");
+    const int slow = ListenerConnect(listener->Port());
+    ListenerSend(slow, "GET /callback?code=1 HTTP/1.1\r\n");
     const auto started = std::chrono::steady_clock::now();
     ASSERT_TRUE(Wait(wait, 5));
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(1500));

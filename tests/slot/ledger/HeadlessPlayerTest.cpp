@@ -136,3 +136,41 @@ TEST(HeadlessPlayer, TheSameSeedPlaysTheSameSpins) {
 
 }  // namespace
 }  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// A run whose last asked-for spin wins free spins plays them out and counts them, and takes its end after
+// what they started is paid: the coins it reports are the coins the store keeps.
+TEST(HeadlessPlayerEnd, ARunEndingInsideFreeSpinsPlaysThemOutAndReportsWhatTheStoreKeeps) {
+    const char* scene = "gem_cavern";
+    const HeadlessPlayer::Result scan = PlayOnAFreshAccount(scene, 300, 5);
+    ASSERT_EQ(scan.code, 0) << scan.line;
+    // A free spin that wins nothing with more left: the next one starts in the same frame as it is paid.
+    int inside = -1;
+    for (std::size_t k = 0; k < scan.settled.size() && inside < 0; ++k) {
+        const SpinRecord& s = scan.settled[k];
+        if (s.spin.freeSpin && s.spin.freeSpinsLeft > 0 && s.pay.Credit() == 0 && s.pay.freeSpins == 0)
+            inside = static_cast<int>(k);
+    }
+    ASSERT_GE(inside, 0) << "no losing free spin with more to come in 300 spins";
+
+    MemoryPrefs store;
+    SetPrefs(&store);
+    HeadlessPlayer::Run run;
+    run.scene = scene;
+    run.spins = inside + 1;
+    run.seed = 5;
+    run.keepSettled = true;
+    const HeadlessPlayer::Result r = HeadlessPlayer::Play(run);
+    SetPrefs(nullptr);
+    ASSERT_EQ(r.code, 0) << r.line;
+    const auto j = nlohmann::json::parse(r.line);
+    EXPECT_GT(j["spins"].get<int>(), inside + 1) << "the free spins were played too";
+    EXPECT_EQ(r.settled.back().spin.freeSpinsLeft + r.settled.back().pay.freeSpins, 0);
+    EXPECT_EQ(j["coins_end"].get<std::int64_t>(), store.GetInt("tv_slot_coins", -1)) << r.line;
+    EXPECT_EQ(store.GetInt("gem_cavern_tv_slot_freespins", -1), 0);
+}
+
+}  // namespace
+}  // namespace Tarvo

@@ -279,14 +279,19 @@ const std::vector<Scenario> scenarios = {
              EXPECT_FALSE(w.controls->Auto());
              EXPECT_EQ(w.slot->spinCount, 0u);
          }},
-    {.name = "a win past the coin range saturates: coins, win display and free spins stop at the top",
+    {.name = "a win past the coin range is refused before the reels turn: nothing taken, the reason shown",
      .lines = 1,
      .lineBet = 20,
      .presses = {SpinWorld::Huge},
-     .coins = INT_MAX - 100000,
-     .freeSpins = INT_MAX,
-     .progress = 40,
-     .winCoins = INT_MAX},
+     .coins = 0,
+     .freeSpins = 0,
+     .progress = 0,
+     .winCoins = 0,
+     .check =
+         [](SpinWorld& w) {
+             EXPECT_NE(Messages().find("at most 2 147 483 647 coins"), std::string::npos) << Messages();
+             EXPECT_FALSE(w.slot->slotsRunned);
+         }},
     {.name = "a jackpot at the top of the range stays there instead of wrapping",
      .lines = 1,
      .lineBet = 1,
