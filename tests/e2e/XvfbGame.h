@@ -76,6 +76,8 @@ public:
     // the store and the log stay for the next Start.
     void Quit() { game_.reset(); }
     bool GameRunning() const { return game_ && game_->Running(); }
+    // The store the game keeps its coins in (a test may fill it before Start).
+    fs::path PrefsFile() const { return dir_ / "prefs.db"; }
 
 private:
     std::string scene_, display_, window_;

@@ -48,7 +48,8 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
         game.RunFrames(1);
         World& w = game.world();
         auto label = [&](const char* path) { return w.Find(path)->GetComponent<Text>()->text; };
-        EXPECT_EQ(label("Canvas/Daily offers/Daily bonus/Countdown"), "23:59:59");
+        EXPECT_EQ(label("Canvas/Daily offers/Daily bonus/Countdown"),
+                  "GET");  // a new player's first, at once
         EXPECT_EQ(label("Canvas/Daily offers/Free spin/Countdown"), "23:59:59");
         ASSERT_EQ(reminders.sent.size(), 2u);  // the come-back reminder and the first spin period's
         EXPECT_EQ(reminders.sent[0].channelId, "Comeback_channel");
@@ -75,7 +76,7 @@ TEST(DailyLobby, TheFreeSpinButtonShowsTheWheelOverTheLobbyAndItsBackgroundBring
 
         w.Find("Canvas/Daily offers/Daily bonus")->GetComponent<Button>()->Press();
         game.RunFor(1);
-        EXPECT_FALSE(w.FindObjectOfType<GuiController>()->HasNoPopUp());  // the week, with nothing due
+        EXPECT_FALSE(w.FindObjectOfType<GuiController>()->HasNoPopUp());  // the week, day 1 due
         game.engine().SetBackend(nullptr);
     }
     SetNotifications(nullptr);

@@ -125,6 +125,15 @@ int SlotControls::GetJackPotCoins(JackPotType jackPotType) const {
 
 int SlotControls::PayLinesCount() const { return linesController ? linesController->LinesCount() : 0; }
 
+int SlotControls::FewestLines() const {
+    const int lines = PayLinesCount();
+    return lines <= 0 ? 0 : std::clamp(minLines, 1, lines);
+}
+
+std::optional<BetChoice> SlotControls::BetThatFits(std::int64_t coins) const {
+    return BetChoice::Fitting(coins, lineBet_, selectedLines_, FewestLines(), HoldMultipler());
+}
+
 // ---- setters
 
 void SlotControls::SetLineBet(int count) {

@@ -65,7 +65,7 @@ void SlotController::Fields(FieldList<SlotController>& f) {
         "useLineBetProgressMultiplier", &S::useLineBetProgressMultiplier)(
         "loseSpinLevelProgress", &S::loseSpinLevelProgress)("winSpinLevelProgress", &S::winSpinLevelProgress)(
         "slotTilesCount", &S::slotTilesCount)("useWildInFirstPosition", &S::useWildInFirstPosition)(
-        "linebet", &S::linebet)("machineFile", &S::machineFile);
+        "linebet", &S::linebet)("machineFile", &S::machineFile)("autoWinWait", &S::autoWinWait);
 }
 
 void SlotController::Methods(MethodList<SlotController>& m) { m("SpinPress", &SlotController::SpinPress); }
@@ -387,6 +387,7 @@ void SlotController::RunSlots() {
     } else {
         Message("You have no money.");
         c->ResetAutoSpinsMode();
+        NoMoneyEvent.Raise();
     }
 }
 
@@ -540,6 +541,7 @@ Routine SlotController::RunSlotsAsync() {
         co_return;
     }
     while (!flags->reelsStopped) co_await WaitSeconds(kReelPoll);
+    const float stoppedAt = Time::time();
 
     // Phase 2: evaluation.
     EndSpinEvent.Raise();
@@ -644,13 +646,20 @@ Routine SlotController::RunSlotsAsync() {
         slotsRunned = false;
         if (!playFreeSpins) SetInputActivity(true);
         if (SlotSoundController* s = MSound()) s->PlayCurrentMusic();
+        win->coinsPerPay = SatMul(win->GetPayMultiplier(), useLineBetMultiplier ? lineBet : 1);
         win->WinSymbolShow(
             winLineFlashing == WinLineFlashing::Sequenced,
             [](std::shared_ptr<const WinData> w) {
                 if (w) Log::Write("lineWin : " + w->ToString());
             },
             [] {}, [] {}, [flags] { flags->showEnded = true; });
-        while (!flags->showEnded) co_await WaitSeconds(kReelPoll);
+        // A big win has had its window by now: it too goes on to the next spin.
+        const bool capped = autoWinWait > 0 && (c->Auto() || playFreeSpins);
+        while (!flags->showEnded) {
+            const float left = autoWinWait - (Time::time() - stoppedAt);
+            if (capped && left <= 0) break;
+            co_await WaitSeconds(capped ? std::min(kReelPoll, left) : kReelPoll);
+        }
     }
 
     // Phase 7: continuation.

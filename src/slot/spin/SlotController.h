@@ -97,6 +97,10 @@ public:
     bool useWildInFirstPosition = false;
     double linebet = 0.004;
     std::string machineFile;  // assets/machines/NAME.json; empty: the maths is the designer values above
+    // The longest an auto or free spin waits after its reels stop for the win show, in seconds (the next
+    // spin cuts the show short; a big-win window and a jackpot still take their own time); 0: the show's
+    // whole first pass.
+    float autoWinWait = 0;
 
     static void Fields(FieldList<SlotController>& f);
     static void Methods(MethodList<SlotController>& m);
@@ -109,6 +113,8 @@ public:
     Event<> EndWinCalcEvent;
     Event<> StartFreeGamesEvent;
     Event<> EndFreeGamesEvent;
+    // A spin refused for coins, raised after the refusal's message (what the player can do is offered then).
+    Event<> NoMoneyEvent;
     // The name of a won scatter row's event, as the machine file names it (bonus entry points bind to it).
     Event<const std::string&> ScatterWinEvent;
 
