@@ -13,7 +13,7 @@ namespace {
 struct Cli {
     CLI::App app{"Tarvo Slots", "tarvo"};
     Options o;
-    std::string frames, spins, seed;
+    std::string frames, spins, seed, lines, lineBet, coins;
 
     Cli() {
         app.set_help_flag();  // --help is an option like the others: the caller prints the text
@@ -35,6 +35,14 @@ struct Cli {
         app.add_option("--spins", spins,
                        "with --headless and a machine's --scene: play N spins on auto, answering every "
                        "window yes, and print their totals as one JSON line")
+            ->type_name("N");
+        app.add_option("--lines", lines,
+                       "with --spins: play N lines (clamped to what the machine's panel allows, as the "
+                       "JSON line then says)")
+            ->type_name("N");
+        app.add_option("--line-bet", lineBet, "with --spins: play at line bet B (clamped likewise)")
+            ->type_name("B");
+        app.add_option("--coins", coins, "with --spins: start from this balance (a long run at a high bet)")
             ->type_name("N");
         app.add_option("--seed", seed, "seed the game's random numbers (the same seed plays the same spins)")
             ->type_name("S");
@@ -94,6 +102,14 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
     };
     if (cli->app.count("--frames") > 0 && !whole("--frames", cli->frames, o.frames, 1)) return std::nullopt;
     if (cli->app.count("--spins") > 0 && !whole("--spins", cli->spins, o.spins, 1)) return std::nullopt;
+    if (cli->app.count("--lines") > 0 && !whole("--lines", cli->lines, o.lines, 1)) return std::nullopt;
+    if (cli->app.count("--line-bet") > 0 && !whole("--line-bet", cli->lineBet, o.lineBet, 1))
+        return std::nullopt;
+    if (cli->app.count("--coins") > 0 && !whole("--coins", cli->coins, o.coins, 1)) return std::nullopt;
+    if ((o.lines > 0 || o.lineBet > 0 || o.coins > 0) && o.spins <= 0) {
+        error = "--lines, --line-bet and --coins set up the headless player: they need --spins";
+        return std::nullopt;
+    }
     if (cli->app.count("--seed") > 0) {
         std::uint64_t seed = 0;
         if (!whole("--seed", cli->seed, seed, std::uint64_t{0})) return std::nullopt;

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "platform/engine/World.h"
+#include "platform/system/Log.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "player/SlotPlayer.h"
@@ -16,6 +18,21 @@ void ChestMiniGamePU::Awake() {
     opened_ = OpenEvent.Subscribe([this](PopUpsController&) {
         if (chosen_) LockChests();
     });
+    // A scene change takes the account with it: the prize is settled before anything goes.
+    unloading_ = World::Current().sceneUnloading().Subscribe([this](Scene&) { PickForPlayer(); });
+}
+
+void ChestMiniGamePU::OnDestroy() { PickForPlayer(); }
+
+void ChestMiniGamePU::PickForPlayer() {
+    if (chosen_ || deal_ == 0) return;
+    std::erase_if(chests, [](const Ref<ChestBehavior>& c) { return !c; });
+    if (chests.empty()) return;
+    ChestBehavior& chest =
+        *chests[static_cast<std::size_t>(Random().Range(0, static_cast<int>(chests.size())))];
+    Log::Write("chests: the player left without a pick, chest paid " + std::to_string(chest.Coins));
+    Choose(chest);
+    if (!DestroyRequested()) chest.Open({});
 }
 
 void ChestMiniGamePU::ApplyClamps() {

@@ -21,7 +21,7 @@ void DailyRewardCheck::Awake() {
 }
 
 void DailyRewardCheck::Open_Click() {
-    if (gui) gui->ShowPopUp(window);
+    if (gui) gui->ShowPopUpOnce(window);
 }
 
 void DailyRewardCheck::Reset_Click() {

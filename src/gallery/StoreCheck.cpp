@@ -21,11 +21,11 @@ void StoreCheck::Start() {
 }
 
 void StoreCheck::OpenShop_Click() {
-    if (gui) gui->ShowPopUp(shopWindow);
+    if (gui) gui->ShowPopUpOnce(shopWindow);
 }
 
 void StoreCheck::OpenDeal_Click() {
-    if (gui) gui->ShowPopUp(dealWindow);
+    if (gui) gui->ShowPopUpOnce(dealWindow);
 }
 
 void StoreCheck::Update() {

@@ -6,6 +6,8 @@
 
 #include "platform/engine/Singleton.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
+#include "platform/system/Format.h"
 
 namespace Tarvo {
 
@@ -23,7 +25,8 @@ void SlotPlayer::Fields(FieldList<SlotPlayer>& f) {
         "useBigWinCongratulation", &SlotPlayer::useBigWinCongratulation)("minWin", &SlotPlayer::minWin)(
         "saveData", &SlotPlayer::saveData)("saveCoinsKey", &SlotPlayer::saveCoinsKey)(
         "saveFbCoinsKey", &SlotPlayer::saveFbCoinsKey)("saveLevelKey", &SlotPlayer::saveLevelKey)(
-        "saveLevelProgressKey", &SlotPlayer::saveLevelProgressKey);
+        "saveLevelProgressKey", &SlotPlayer::saveLevelProgressKey)("saveLevelRewardKey",
+                                                                   &SlotPlayer::saveLevelRewardKey);
 }
 
 SlotPlayer* SlotPlayer::Instance() { return Singleton<SlotPlayer>::Instance(); }
@@ -50,12 +53,42 @@ void SlotPlayer::Start() {
     LoadLevelProgressEvent.Raise(levelProgress_);
 }
 
+// A stored count, `absent` when there is none; one that does not read or is below 0 is said, not hidden.
+int SlotPlayer::LoadCount(const std::string& key, int absent, const std::string& absentText) const {
+    auto& prefs = Prefs();
+    if (std::string bad = prefs.Damaged(key); !bad.empty()) {
+        PrefsDamage::Report(key, bad, absentText);
+        return absent;
+    }
+    const int v = prefs.GetInt(key, absent);
+    if (v >= 0) return v;
+    PrefsDamage::Report(key, "a negative number (" + std::to_string(v) + ")", "0");
+    return 0;
+}
+
 void SlotPlayer::LoadData() {
     OnValidate();
+    if (!saveData) {
+        SetCoinsCount(defCoinsCount, false);
+        SetLevel(0, false);
+        SetLevelProgress(0, false);
+        return;
+    }
+    SetCoinsCount(LoadCount(saveCoinsKey, defCoinsCount, Format::Coins(defCoinsCount) + " coins"), false);
+    SetLevel(LoadCount(saveLevelKey, 0, "level 0"), false);
     auto& prefs = Prefs();
-    SetCoinsCount(saveData ? prefs.GetInt(saveCoinsKey, defCoinsCount) : defCoinsCount, false);
-    SetLevel(saveData ? prefs.GetInt(saveLevelKey, 0) : 0, false);
-    SetLevelProgress(saveData ? prefs.GetFloat(saveLevelProgressKey, 0.0f) : 0.0f, false);
+    float progress = prefs.GetFloat(saveLevelProgressKey, 0.0f);
+    if (std::string bad = prefs.Damaged(saveLevelProgressKey); !bad.empty()) {
+        PrefsDamage::Report(saveLevelProgressKey, bad, "0");
+        progress = 0;
+    } else if (!(progress >= 0.0f && progress < 100.0f)) {
+        // Past 100 it would turn into levels (a billion makes ten million of them).
+        PrefsDamage::Report(saveLevelProgressKey,
+                            "a progress of " + std::to_string(progress) + " (0 to 100 belongs)", "0");
+        progress = 0;
+    }
+    SetLevelProgress(progress, false);
+    rewardDue_ = LoadCount(saveLevelRewardKey, 0, "no reward due");
 }
 
 void SlotPlayer::AddCoins(int count) { SetCoinsCount(Add(coins_, count)); }
@@ -126,6 +159,8 @@ void SlotPlayer::SetLevel(int count, bool raiseEvent) {
     if (raiseEvent) {
         const int reward =
             Saturate(std::max<std::int64_t>(0, static_cast<std::int64_t>(levelUpReward) * (value - old)));
+        // Due from here on, in the same save as the level (a spin's payment holds both).
+        if (useLevelUpReward && reward > 0) SetRewardDue(Add(rewardDue_, reward));
         ChangeLevelEvent.Raise(level_, reward, useLevelUpReward);
     }
 }
@@ -145,6 +180,25 @@ void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
     if (p == old) return;
     if (saveData) saves.SetFloat(saveLevelProgressKey, p);
     if (raiseEvent) ChangeLevelProgressEvent.Raise(levelProgress_);
+}
+
+void SlotPlayer::SetRewardDue(int due) {
+    rewardDue_ = std::max(0, due);
+    if (saveData) saves.SetInt(saveLevelRewardKey, rewardDue_);
+}
+
+CreditResult SlotPlayer::PayLevelReward(int reward) {
+    reward = std::clamp(reward, 0, rewardDue_);
+    const int rest = rewardDue_ - reward;
+    PrefsBatch with;
+    if (saveData) with.SetInt(saveLevelRewardKey, rest);
+    const CreditResult r = Credit(reward, with);
+    if (r.status == CreditResult::Credited) SetRewardDue(rest);
+    return r;
+}
+
+void SlotPlayer::DeclineLevelReward(int reward) {
+    SetRewardDue(rewardDue_ - std::clamp(reward, 0, rewardDue_));
 }
 
 void SlotPlayer::SetDefaultData() {

@@ -49,18 +49,29 @@ PopUpsController* GuiController::ShowPopUp(const Template& popup_prefab, CallBac
 
 PopUpsController* GuiController::ShowPopUp(const Template& popup_prefab, Transform* parent,
                                            CallBack openCallBack, CallBack closeCallBack) {
-    return ShowPopUp(popup_prefab, parent, Vector2{}, std::move(openCallBack), std::move(closeCallBack));
+    // No position given: a custom place keeps the one its designer set.
+    return Show(popup_prefab, parent, nullptr, std::move(openCallBack), std::move(closeCallBack));
 }
 
 PopUpsController* GuiController::ShowPopUp(const Template& popup_prefab, Transform* parent, Vector2 position,
                                            CallBack openCallBack, CallBack closeCallBack) {
+    return Show(popup_prefab, parent, &position, std::move(openCallBack), std::move(closeCallBack));
+}
+
+PopUpsController* GuiController::ShowPopUpOnce(const Template& popup_prefab) {
+    if (PopUpsController* open = AlreadyOpen(popup_prefab.name())) return open;
+    return ShowPopUp(popup_prefab);
+}
+
+PopUpsController* GuiController::Show(const Template& popup_prefab, Transform* parent,
+                                      const Vector2* position, CallBack openCallBack,
+                                      CallBack closeCallBack) {
     if (!popup_prefab.valid()) {
         LogMissing("window", popup_prefab);
         return nullptr;
     }
-    // A window of the game (shop, settings, pay table) never shows twice at once.
-    if (PopUpsController* open = AlreadyOpen(popup_prefab.name())) return open;
-    PopUpsController* window = Place(popup_prefab, parent ? parent : &transform(), &position);
+    // Every call its own window with its own callbacks: two chest rows are two chest games.
+    PopUpsController* window = Place(popup_prefab, parent ? parent : &transform(), position);
     if (!window) return nullptr;
     Track(*window, popup_prefab.name());
     Ref<GuiController> self = this;
@@ -119,9 +130,9 @@ void GuiController::Track(PopUpsController& window, std::string templateName) {
 }
 
 PopUpsController* GuiController::AlreadyOpen(const std::string& templateName) const {
+    if (templateName.empty()) return nullptr;
     for (auto& o : opened_)
-        if (!o.templateName.empty() && o.templateName == templateName && !Gone(o.window) && !o.window->close)
-            return o.window.get();
+        if (o.templateName == templateName && !Gone(o.window) && !o.window->close) return o.window.get();
     return nullptr;
 }
 

@@ -35,6 +35,9 @@ public:
                                 CallBack closeCallBack);
     PopUpsController* ShowPopUp(const Template& popup_prefab, Transform* parent, Vector2 position,
                                 CallBack openCallBack, CallBack closeCallBack);
+    // What a button opens (shop, settings, pay table): when a window of that template is already open,
+    // that one, so a double tap shows one window; otherwise ShowPopUp.
+    PopUpsController* ShowPopUpOnce(const Template& popup_prefab);
 
     PopUpsController* CreateWindow(const Template& prefab, Transform* parent);
     PopUpsController* CreateWindow(const Template& prefab, Transform* parent, Vector2 position);
@@ -75,10 +78,12 @@ public:
 private:
     struct Opened {
         Ref<PopUpsController> window;
-        std::string templateName;  // empty for message windows, which may stack
+        std::string templateName;  // empty for message windows
         std::uint64_t serial;
     };
     PopUpsController* Place(const Template& prefab, Transform* parent, const Vector2* position);
+    PopUpsController* Show(const Template& popup_prefab, Transform* parent, const Vector2* position,
+                           CallBack openCallBack, CallBack closeCallBack);
     WarningMessController* MakeMessage(const Template& prefab, const std::string& caption,
                                        const std::string& message, CallBack yesCallBack,
                                        CallBack cancelCallBack, CallBack noCallBack, bool closesItself);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <string>
 #include <vector>
 
 #include "platform/engine/Core.h"
@@ -13,6 +14,8 @@ class LobbyController : public Component {
 public:
     bool showInterstitial = false;
     static inline std::int32_t loadsCounter = 0;
+    // A window template the next lobby opens as it starts (a machine's way to the shop); used once.
+    static inline std::string openOnArrival;
     std::vector<Ref<Button>> buttons;
 
     static void Fields(FieldList<LobbyController>& f) {
@@ -26,6 +29,9 @@ public:
     void SceneLoad(int scene);
     void SetControlActivity(bool activity);
     void Start() override;
+
+private:
+    Routine OpenOnArrival(std::string window);
 };
 
 }  // namespace Tarvo

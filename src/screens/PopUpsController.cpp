@@ -30,6 +30,7 @@ void PopUpsController::ShowWindow(bool playSound) {
 void PopUpsController::CloseWindow(bool playSound) {
     if (close) return;
     close = true;
+    WindowClosing();
     SetControlActivity(false);
     playClose = playSound;
     if (playSound) WindowSound::Close(closeClip);

@@ -56,6 +56,9 @@ public:
     bool IsOpenForInput() const { return IsVisible && !close; }
 
 protected:
+    // The window has begun to close (every way: its button, Escape, a caller): what it still owes is settled
+    // here, while its content is whole.
+    virtual void WindowClosing() {}
     template <class T>
     static void BindMethods(MethodList<T>& m) {
         m("CloseWindow", static_cast<void (T::*)()>(&PopUpsController::Close_Click));

@@ -6,8 +6,7 @@ TARVO_COMPONENT(ShowGuiPopUp);
 
 void ShowGuiPopUp::ShowPopUp(Template popUpsController) {
     if (!mGui) mGui = World::Current().FindObjectOfType<GuiController>();
-    if (GuiController* gui = mGui.get())
-        gui->ShowPopUp(popUpsController, &gui->transform(), nullptr, nullptr);
+    if (GuiController* gui = mGui.get()) gui->ShowPopUpOnce(popUpsController);
 }
 
 }  // namespace Tarvo

@@ -1,5 +1,7 @@
 #include "screens/SlotGuiController.h"
 
+#include "platform/prefs/PrefsDamage.h"
+
 namespace Tarvo {
 
 TARVO_COMPONENT(SlotGuiController);
@@ -10,6 +12,11 @@ void SlotGuiController::Awake() {
     if (!Singleton<SlotGuiController>::Claim(*this)) return;
     GuiController::Awake();
     Application::SetTargetFrameRate(FrameRate);
+}
+
+void SlotGuiController::Update() {
+    if (Instance() != this || !PrefsDamage::Pending() || !HasNoPopUp()) return;
+    ShowMessageWithCloseButton("", PrefsDamage::TakeNotice(), [] {});
 }
 
 void SlotGuiController::OnDestroy() { Singleton<SlotGuiController>::Release(*this); }

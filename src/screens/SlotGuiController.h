@@ -18,6 +18,9 @@ public:
     void ShowCustomMessage() {}
 
     void Awake() override;
+    // Says what the save file could not give back (damaged values, a store that cannot be written) as
+    // soon as no other window stands in the way.
+    void Update() override;
     void OnDestroy() override;
 };
 

@@ -27,7 +27,7 @@ void SlotMenuController::Lobby_Click() {
 void SlotMenuController::PayTable_Click() {
     SlotGuiController* gui = SlotGuiController::Instance();
     if (!gui || !payTablePrefab.valid()) return;
-    auto* window = dynamic_cast<PayTableController*>(gui->ShowPopUp(payTablePrefab));
+    auto* window = dynamic_cast<PayTableController*>(gui->ShowPopUpOnce(payTablePrefab));
     if (!window) return;
     // The window refreshed as it opened, before it knew the lines: build its grids again now.
     window->ShowLinesOf(linesController, Ref<SpinMachine>(dynamic_cast<SpinMachine*>(slot.get())));
@@ -36,7 +36,7 @@ void SlotMenuController::PayTable_Click() {
 
 void SlotMenuController::History_Click() {
     SlotGuiController* gui = SlotGuiController::Instance();
-    if (gui && historyPrefab.valid()) gui->ShowPopUp(historyPrefab);
+    if (gui && historyPrefab.valid()) gui->ShowPopUpOnce(historyPrefab);
 }
 
 }  // namespace Tarvo

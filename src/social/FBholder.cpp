@@ -81,6 +81,7 @@ Routine FBholder::LoginAnswer(Task<SocialLoginResult> login) {
         playerFirstName.clear();
         playerLastName.clear();
         playerPhoto.reset();
+        photoRefused_ = false;
         Print("Facebook is logged in");
         SetLastSessionLogined(true);
         LoadAllFBData();
@@ -172,15 +173,17 @@ Routine FBholder::PhotoSteps(std::function<void()> completeCallBack) {
 }
 
 Routine FBholder::PhotoAttempt() {
-    if (playerPhoto) co_return;
+    if (playerPhoto || photoRefused_) co_return;
     Print("Try to get player photo...");
     GraphResult result = co_await SocialClient().GraphGet(PhotoPath);
     if (result.texture) {
         Print("Player photo received..");
         playerPhoto = Sprite::Create(result.texture, "fb_player_photo", {0.5f, 0.5f});
     } else {
-        Print("NO player photo, new query: ....");
         if (!result.error.empty()) Print(result.error);
+        // A picture too large or of another kind is the same picture next time: no more queries.
+        photoRefused_ = result.final;
+        if (!photoRefused_) Print("NO player photo, new query: ....");
     }
 }
 

@@ -69,6 +69,7 @@ private:
     Routine TextInfoAttempt();
     Routine PhotoSteps(std::function<void()> completeCallBack);
     Routine PhotoAttempt();
+    bool photoRefused_ = false;  // the last picture can never be shown: asked for again at the next login
     Routine LogoutWait(std::function<void()> logOutCallBack);
     static Routine WithCallBack(Routine steps, std::function<void()> callBack);
 

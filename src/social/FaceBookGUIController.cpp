@@ -15,7 +15,7 @@ void FaceBookGUIController::Start() {
         [this](bool logined, const SpritePtr& photo) { LoadPhotoEventHandler(logined, photo); });
     onText_ = FBholder::LoadTextEvent.Subscribe(
         [this](bool logined, const std::string& first, const std::string& last) {
-            if (Text* name = playerNameText.get()) name->text = logined ? first + " " + last : "";
+            if (Text* name = playerNameText.get()) name->text = logined ? first + " " + last : loggedOutName;
         });
     Refresh();
 }
@@ -33,7 +33,7 @@ void FaceBookGUIController::Refresh() {
     FBholder* fb = FBholder::Instance();
     ShowAvatar(logined, fb ? fb->playerPhoto : nullptr);
     if (Text* name = playerNameText.get())
-        name->text = logined && fb ? fb->playerFirstName + " " + fb->playerLastName : "";
+        name->text = logined && fb ? fb->playerFirstName + " " + fb->playerLastName : loggedOutName;
 }
 
 void FaceBookGUIController::ShowAvatar(bool logined, const SpritePtr& photo) {

@@ -17,7 +17,8 @@ public:
     Ref<Image> fbPhoto;
     Ref<GameObject> avatarGroup;
     SpritePtr defaultPlayerImage;
-    Ref<Text> playerNameText;  // optional: "first last" once the names arrive
+    Ref<Text> playerNameText;   // optional: "first last" once the names arrive
+    std::string loggedOutName;  // what the name label says while nobody is logged in
 
     static void Fields(FieldList<FaceBookGUIController>& f) {
         f("loginText", &FaceBookGUIController::loginText)(
@@ -25,7 +26,8 @@ public:
                                                                     &FaceBookGUIController::disConnectString)(
             "fbPhoto", &FaceBookGUIController::fbPhoto)("avatarGroup", &FaceBookGUIController::avatarGroup)(
             "defaultPlayerImage", &FaceBookGUIController::defaultPlayerImage)(
-            "playerNameText", &FaceBookGUIController::playerNameText);
+            "playerNameText", &FaceBookGUIController::playerNameText)("loggedOutName",
+                                                                      &FaceBookGUIController::loggedOutName);
     }
     static void Methods(MethodList<FaceBookGUIController>& m) {
         m("FaceBook_Click", &FaceBookGUIController::FaceBook_Click);

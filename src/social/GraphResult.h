@@ -13,6 +13,7 @@ struct GraphResult {
     std::string error;  // empty on success
     nlohmann::json members = nlohmann::json::object();
     std::shared_ptr<Texture> texture;
+    bool final = false;  // asking again cannot help (a picture too large, or not PNG or JPEG)
 };
 
 }  // namespace Tarvo

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <memory>
 
+#include "platform/http/SecureUrl.h"
 #include "platform/system/Log.h"
 #include "social/WebSocialClient.h"
 
@@ -39,6 +40,15 @@ void SocialSettings::Apply(const SocialConfig& config) {
         Log::Write("social: no app id configured, Facebook login is not available");
         return;
     }
+    for (const auto& [name, url] :
+         {std::pair<const char*, const std::string&>{"social login page", config.loginUrl},
+          {"social token address", config.tokenUrl},
+          {"social Graph address", config.graphUrl}})
+        if (!SecureUrl::Allowed(url)) {
+            configured.reset();
+            Log::Write(SecureUrl::Refusal(name, url) + "; Facebook login is not available");
+            return;
+        }
     configured = std::make_unique<WebSocialClient>(config);
     SetSocialClient(configured.get());
 }

@@ -3,12 +3,16 @@
 #include <algorithm>
 #include <chrono>
 #include <map>
+#include <stdexcept>
 
 #include "platform/http/HttpForm.h"
 #include "platform/http/HttpTask.h"
 #include "platform/http/LoopbackListener.h"
 #include "platform/system/Browser.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
+#include "platform/system/SafeText.h"
+#include "social/PictureSize.h"
 #include "social/Pkce.h"
 
 namespace Tarvo {
@@ -78,6 +82,9 @@ std::string Joined(const std::vector<std::string>& items, char separator) {
     return out;
 }
 
+// Outside JSON nests a few levels; anything deeper is refused before it is walked.
+constexpr int OutsideJsonDepth = 32;
+
 SocialLoginResult Cancelled(std::string why) { return {false, true, "login: " + std::move(why)}; }
 
 Task<SocialLoginResult> Login(std::shared_ptr<WebSocialClient::State> state, SocialConfig config,
@@ -134,10 +141,10 @@ Task<SocialLoginResult> Login(std::shared_ptr<WebSocialClient::State> state, Soc
     request.maxReplyBytes = 64 * 1024;
     try {
         HttpResponse reply = co_await SendAsync(request);
-        auto json = nlohmann::json::parse(reply.Text(), nullptr, false);
-        if (reply.status == 200 && json.is_object() && json.contains("access_token") &&
-            json["access_token"].is_string() && !json["access_token"].get<std::string>().empty()) {
-            state->token = json["access_token"].get<std::string>();
+        const auto json = JsonText::Parse(reply.Text(), "token answer", nullptr, OutsideJsonDepth);
+        if (reply.status == 200 && json && json->is_object() && json->contains("access_token") &&
+            (*json)["access_token"].is_string() && !(*json)["access_token"].get<std::string>().empty()) {
+            state->token = (*json)["access_token"].get<std::string>();
             co_return SocialLoginResult{true, false, ""};
         }
         failure = "the token exchange was refused (HTTP " + std::to_string(reply.status) + ")";
@@ -148,6 +155,17 @@ Task<SocialLoginResult> Login(std::shared_ptr<WebSocialClient::State> state, Soc
 }
 
 bool IsPicturePath(const std::string& path) { return path.rfind("/me/picture", 0) == 0; }
+
+// Graph's error member, as a bounded line: its "message" when it has one, never the whole value.
+std::string GraphError(const nlohmann::json& error) {
+    if (error.is_string()) return "Graph: " + SafeText::ForLabel(error.get<std::string>(), 200);
+    if (error.is_object()) {
+        auto it = error.find("message");
+        if (it != error.end() && it->is_string())
+            return "Graph: " + SafeText::ForLabel(it->get<std::string>(), 200);
+    }
+    return "Graph: an error without a message";
+}
 
 Task<GraphResult> Graph(std::shared_ptr<WebSocialClient::State> state, SocialConfig config,
                         std::string path) {
@@ -172,22 +190,37 @@ Task<GraphResult> Graph(std::shared_ptr<WebSocialClient::State> state, SocialCon
         co_return result;
     }
     if (picture) {
-        result.texture = WebSocialClient::DecodePicture(reply.body, config, result.error);
+        // Checked from its header first, then decoded on a worker: the frame loop never waits for pixels.
+        if (!WebSocialClient::PictureFits(reply.body, config, result.error)) {
+            result.final = true;
+            co_return result;
+        }
+        auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::move(reply.body));
+        Task<std::shared_ptr<Texture>> decoding = RunOnWorker([bytes, config] {
+            std::string why;
+            auto texture = WebSocialClient::DecodePicture(*bytes, config, why);
+            if (!texture) throw std::runtime_error(why);
+            return texture;
+        });
+        try {
+            result.texture = co_await decoding;
+        } catch (const TaskFailure& f) {
+            result.error = f.what();
+            result.final = true;
+        }
         co_return result;
     }
-    auto json = nlohmann::json::parse(reply.Text(), nullptr, false);
-    if (!json.is_object())
+    std::string why;
+    auto json = JsonText::Parse(reply.Text(), "Graph answer", &why, OutsideJsonDepth);
+    if (!json)
+        result.error = "Graph: " + SafeText::ForLabel(why, 200);
+    else if (!json->is_object())
         result.error = "Graph: the answer is not an object";
-    else if (json.contains("error"))
-        result.error = "Graph: " + json["error"].dump();
+    else if (json->contains("error"))
+        result.error = GraphError((*json)["error"]);
     else
-        result.members = std::move(json);
+        result.members = std::move(*json);
     co_return result;
-}
-
-std::uint32_t BigEndian32(const std::vector<std::uint8_t>& b, std::size_t at) {
-    return (std::uint32_t{b[at]} << 24) | (std::uint32_t{b[at + 1]} << 16) | (std::uint32_t{b[at + 2]} << 8) |
-           b[at + 3];
 }
 
 }  // namespace
@@ -223,20 +256,29 @@ Task<GraphResult> WebSocialClient::GraphGet(std::string path) {
 
 Task<std::string> WebSocialClient::GetAppLink() { return Task<std::string>::FromResult(std::string()); }
 
-std::shared_ptr<Texture> WebSocialClient::DecodePicture(const std::vector<std::uint8_t>& bytes,
-                                                        const SocialConfig& config, std::string& error) {
+bool WebSocialClient::PictureFits(const std::vector<std::uint8_t>& bytes, const SocialConfig& config,
+                                  std::string& error) {
     if (bytes.size() > config.maxPictureBytes) {
         error = "the picture is too large";
-        return nullptr;
+        return false;
     }
-    // A PNG tells its size before any pixel: a small file that would unpack to a huge image stops here.
-    static constexpr std::uint8_t png[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n'};
-    if (bytes.size() >= 24 && std::equal(std::begin(png), std::end(png), bytes.begin()) &&
-        (BigEndian32(bytes, 16) > static_cast<std::uint32_t>(config.maxPictureSide) ||
-         BigEndian32(bytes, 20) > static_cast<std::uint32_t>(config.maxPictureSide))) {
+    // The header tells the sides before any pixel: a small file that would unpack to a huge image stops here.
+    const auto size = PictureSize::Of(bytes);
+    if (!size) {
+        error = "the picture is not a PNG or JPEG";
+        return false;
+    }
+    const auto most = static_cast<std::uint32_t>(config.maxPictureSide);
+    if (size->width == 0 || size->height == 0 || size->width > most || size->height > most) {
         error = "the picture is too large";
-        return nullptr;
+        return false;
     }
+    return true;
+}
+
+std::shared_ptr<Texture> WebSocialClient::DecodePicture(const std::vector<std::uint8_t>& bytes,
+                                                        const SocialConfig& config, std::string& error) {
+    if (!PictureFits(bytes, config, error)) return nullptr;
     auto texture = Texture::Decode(bytes, "profile picture");
     if (!texture) {
         error = "the picture does not decode";

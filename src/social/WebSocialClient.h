@@ -28,8 +28,12 @@ public:
     Task<GraphResult> GraphGet(std::string path) override;
     Task<std::string> GetAppLink() override;
 
-    // Outside bytes that claim to be the picture: nullptr (and `error`) when they are too many, claim a
-    // side above the limit, or do not decode.
+    // Whether outside bytes may be decoded as the picture: a PNG or JPEG within the byte limit whose header
+    // gives sides within the limit; else `error` says why.
+    static bool PictureFits(const std::vector<std::uint8_t>& bytes, const SocialConfig& config,
+                            std::string& error);
+    // Outside bytes that claim to be the picture: nullptr (and `error`) when they do not fit (above) or do
+    // not decode. Safe on a worker thread.
     static std::shared_ptr<Texture> DecodePicture(const std::vector<std::uint8_t>& bytes,
                                                   const SocialConfig& config, std::string& error);
 

@@ -10,7 +10,9 @@
 #include "platform/http/HttpForm.h"
 #include "platform/http/HttpTask.h"
 #include "platform/system/Browser.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
+#include "platform/system/SafeText.h"
 
 namespace Tarvo {
 
@@ -46,11 +48,14 @@ std::string StoreBase(const StoreConfig& config) {
     return base;
 }
 
+// The store answers flat objects and a list of them; anything nested deeper is refused unread.
+constexpr int StoreJsonDepth = 16;
+
 Json StoreJsonOf(const HttpResponse& reply) {
     if (reply.status != 200) throw TaskFailure("the store answered status " + std::to_string(reply.status));
-    Json j = Json::parse(reply.Text(), nullptr, false);
-    if (!j.is_object()) throw TaskFailure("the store's answer is not an object");
-    return j;
+    auto j = JsonText::Parse(reply.Text(), "store answer", nullptr, StoreJsonDepth);
+    if (!j || !j->is_object()) throw TaskFailure("the store's answer is not an object");
+    return std::move(*j);
 }
 
 std::string StoreText(const Json& j, const char* key) {
@@ -81,9 +86,10 @@ std::optional<CompletedPurchase> DevStorePurchaseService::Verify(const std::stri
     }
     const auto by = Ethereum::RecoverAddress(Ethereum::PersonalMessageHash(receipt), signature);
     if (!by || *by != expected) return std::nullopt;
-    const Json j = Json::parse(receipt, nullptr, false);
-    if (!j.is_object() || StoreText(j, "store") != "tarvo-devstore") return std::nullopt;
-    CompletedPurchase purchase{StoreText(j, "productId"), StoreText(j, "transactionId")};
+    const auto parsed = JsonText::Parse(receipt, "receipt", nullptr, StoreJsonDepth);
+    if (!parsed || !parsed->is_object() || StoreText(*parsed, "store") != "tarvo-devstore")
+        return std::nullopt;
+    CompletedPurchase purchase{StoreText(*parsed, "productId"), StoreText(*parsed, "transactionId")};
     if (purchase.productId.empty() || !StorePlainId(purchase.transactionId)) return std::nullopt;
     return purchase;
 }
@@ -124,13 +130,15 @@ Task<void> DevStorePurchaseService::Checkout(std::shared_ptr<State> state, std::
                 if (completed) completed(*purchase);
                 co_return;
             }
-            if (status != "pending") throw TaskFailure("the store reports the purchase as '" + status + "'");
+            if (status != "pending")
+                throw TaskFailure("the store reports the purchase as '" + SafeText::ForLabel(status, 40) +
+                                  "'");
             if (StoreNow() > until) throw TaskFailure("the checkout took too long");
         }
     } catch (const TaskFailure& e) {
         reason = e.what();
     }
-    Log::Write("store: purchase of " + productId + " failed: " + reason);
+    Log::Write("store: purchase of " + productId + " failed: " + SafeText::ForLog(reason));
     if (state->alive && failed) failed(productId, reason);
 }
 
@@ -159,7 +167,7 @@ Task<void> DevStorePurchaseService::Unfinished(std::shared_ptr<State> state, Com
             if (completed) completed(*purchase);
         }
     } catch (const TaskFailure& e) {
-        Log::Write(std::string("store: could not ask for unfinished purchases: ") + e.what());
+        Log::Write("store: could not ask for unfinished purchases: " + SafeText::ForLog(e.what()));
     }
 }
 
@@ -171,7 +179,8 @@ void DevStorePurchaseService::Acknowledge(const std::string& transactionId) {
     SendAsync(HttpRequest::PostForm(StoreBase(state_->config) + "/finish", form))
         .Then([state = state_, transactionId](const auto& t) {
             --state->pending;
-            if (t.Failed()) Log::Write("store: could not finish " + transactionId + ": " + t.Error());
+            if (t.Failed())
+                Log::Write("store: could not finish " + transactionId + ": " + SafeText::ForLog(t.Error()));
         });
 }
 

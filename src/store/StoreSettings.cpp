@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <memory>
 
+#include "platform/http/SecureUrl.h"
+#include "platform/system/Log.h"
 #include "store/DevStorePurchaseService.h"
 #include "store/IPurchaseService.h"
 
@@ -27,6 +29,14 @@ void StoreSettings::Apply(const StoreConfig& config) {
     currentStoreConfig = config;
     SetPurchaseService(nullptr);
     runningDevStore.reset();
+    if (!config.connectivityCheckUrl.empty() && !SecureUrl::Allowed(config.connectivityCheckUrl)) {
+        Log::Write(SecureUrl::Refusal("connectivity check", config.connectivityCheckUrl));
+        currentStoreConfig.connectivityCheckUrl.clear();
+    }
+    if (!config.devStoreUrl.empty() && !SecureUrl::Allowed(config.devStoreUrl)) {
+        Log::Write(SecureUrl::Refusal("store", config.devStoreUrl));
+        return;
+    }
     if (config.devStoreUrl.empty() || config.receiptSigner.empty()) return;
     runningDevStore = std::make_unique<DevStorePurchaseService>(config);
     SetPurchaseService(runningDevStore.get());

@@ -35,7 +35,8 @@ void DailyRewardGUIController::Update() {
 }
 
 void DailyRewardGUIController::Open_Click() {
-    if (auto* gui = World::Current().FindObjectOfType<GuiController>()) gui->ShowPopUp(dailyRewardPUPrefab);
+    if (auto* gui = World::Current().FindObjectOfType<GuiController>())
+        gui->ShowPopUpOnce(dailyRewardPUPrefab);
 }
 
 }  // namespace Tarvo

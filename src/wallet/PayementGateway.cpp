@@ -48,7 +48,9 @@ void PayementGateway::Update() {
     if (auto stored = WalletAccount::Connected(); !stored.empty() && address->text() != stored)
         address->SetText(stored);
     const bool addressOk = address->text().size() == 42;
-    const bool keyOk = key->text().size() == 64;
+    // A key copied with its "0x" in front is the same key.
+    const bool keyOk =
+        key->text().size() == 64 || (key->text().size() == 66 && key->text().starts_with("0x"));
     // Unreadable labels (empty on the first frame, or not a number) count as too low.
     const auto parsedPrice = GasPrice ? Parse<double>(GasPrice->text) : std::nullopt;
     const auto parsedGas = GasAmount ? Parse<int>(GasAmount->text) : std::nullopt;

@@ -1,12 +1,12 @@
 #include "wallet/PaymentLedger.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <set>
 #include <sstream>
 
 #include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
+#include "platform/system/SafeText.h"
 #include "player/SlotPlayer.h"
 #include "wallet/WalletAccount.h"
 #include "wallet/gateway/EVM.h"
@@ -45,6 +45,16 @@ std::vector<std::string> PaymentLedger::Pending() {
     return hashes;
 }
 
+std::vector<std::string> PaymentLedger::Unsettled() {
+    auto hashes = Pending();
+    std::erase_if(hashes, [](const std::string& h) { return Status(h) != "pending"; });
+    return hashes;
+}
+
+void PaymentLedger::MarkRefused(const std::string& hash) {
+    if (Status(hash) == "pending") Prefs().SetString(StatusKey(hash), "refused");
+}
+
 std::string PaymentLedger::Status(const std::string& hash) { return Prefs().GetString(StatusKey(hash)); }
 
 bool PaymentLedger::Record(const std::string& hash, int coins) {
@@ -63,10 +73,12 @@ bool PaymentLedger::Record(const std::string& hash, int coins) {
 std::size_t PaymentLedger::Watching() { return Watched().size(); }
 
 void PaymentLedger::Watch(const std::string& hash) {
-    if (Status(hash) != "pending" || !Watched().insert(hash).second) return;
+    const auto status = Status(hash);
+    if ((status != "pending" && status != "refused") || !Watched().insert(hash).second) return;
     Confirm(hash).Then([hash](const Task<void>& t) {
         Watched().erase(hash);
-        if (t.Failed()) Log::Write("wallet: checking payment " + hash + " stopped: " + t.Error());
+        if (t.Failed())
+            Log::Write("wallet: checking payment " + hash + " stopped: " + SafeText::ForLog(t.Error()));
     });
 }
 
@@ -77,12 +89,12 @@ void PaymentLedger::WatchPending() {
 Task<void> PaymentLedger::Confirm(std::string hash) {
     for (double delay : checkDelays) {
         co_await Delay(delay);
-        if (Status(hash) != "pending") co_return;
+        if (const auto now = Status(hash); now != "pending" && now != "refused") co_return;
         EVM::Text status;
         try {
             status = co_await EVM::TxStatus("ethereum", "mainnet", hash, "");
         } catch (const TaskFailure& e) {
-            Log::Write("wallet: payment " + hash + " status unknown for now: " + e.what());
+            Log::Write("wallet: payment " + hash + " status unknown for now: " + SafeText::ForLog(e.what()));
             continue;
         }
         if (status == "success") {
@@ -92,21 +104,64 @@ Task<void> PaymentLedger::Confirm(std::string hash) {
             co_return;
         }
     }
-    Log::Write("wallet: payment " + hash + " not confirmed yet; asked again at the next start");
+    if (Status(hash) == "refused") {
+        // The gateway said no and the chain never showed it: let it go.
+        Prefs().SetString(PendingKey, Join(Without(Pending(), hash)));
+        Log::Write("wallet: refused payment " + hash + " never reached the chain");
+        co_return;
+    }
+    Log::Write("wallet: payment " + hash + " not confirmed yet; asked again later");
 }
+
+namespace {
+
+int& CheckGeneration() {
+    static int generation = 0;
+    return generation;
+}
+
+Task<void> CheckEvery(double seconds, int generation) {
+    while (generation == CheckGeneration()) {
+        PaymentLedger::WatchPending();
+        co_await Delay(seconds);
+    }
+}
+
+}  // namespace
+
+void PaymentLedger::StartChecks(double seconds) {
+    const int generation = ++CheckGeneration();
+    CheckEvery(seconds, generation).Then([](const Task<void>&) {});
+}
+
+void PaymentLedger::StopChecks() { ++CheckGeneration(); }
 
 bool PaymentLedger::Credit(const std::string& hash) {
     SlotPlayer* player = SlotPlayer::Instance();
     if (!player) return false;  // no account to hold the coins in this scene: asked again later
     const int coins = Prefs().GetInt(CoinsKey(hash));
-    const auto after = static_cast<int>(
-        std::clamp<std::int64_t>(std::int64_t{player->Coins()} + coins, 0, std::int64_t{INT32_MAX}));
-    PrefsBatch batch;
-    if (player->SaveData()) batch.SetInt(player->saveCoinsKey, after);
-    batch.SetString(StatusKey(hash), "credited").SetString(PendingKey, Join(Without(Pending(), hash)));
-    if (!Prefs().Commit(batch)) return false;
-    // The stored count already holds the coins; this writes the same number again and tells the displays.
-    player->AddCoins(coins);
+    const std::string once = CreditedKey(hash);
+    PrefsBatch settled;
+    settled.SetString(StatusKey(hash), "credited")
+        .SetString(PendingKey, Join(Without(Pending(), hash)))
+        .SetString(once, "1");
+    if (player->SaveData()) {
+        // The stored balance is read and raised in the transaction that marks the hash credited.
+        const CreditResult r = player->Credit(coins, settled, once);
+        if (r.status == CreditResult::AlreadyCredited) {
+            Prefs().Commit(settled);  // another run of the game credited it: only the marks are left
+            return true;
+        }
+        if (r.status == CreditResult::TooLarge) {
+            Log::Write("wallet: payment " + hash +
+                       " confirmed but the balance cannot hold it; kept for later");
+            return false;
+        }
+        if (r.status != CreditResult::Credited) return false;
+    } else {
+        if (!Prefs().Commit(settled)) return false;
+        player->AddCoins(coins);
+    }
     Log::Write("wallet: payment " + hash + " confirmed; " + std::to_string(coins) + " coins credited");
     Settled().Raise(hash, "credited");
     return true;

@@ -3,9 +3,11 @@
 #include <functional>
 
 #include "platform/engine/Scene.h"
+#include "platform/system/SafeText.h"
 #include "wallet/PaymentLedger.h"
 #include "wallet/SignedLogin.h"
 #include "wallet/WalletAccount.h"
+#include "wallet/WalletTrip.h"
 
 namespace Tarvo {
 
@@ -19,6 +21,8 @@ void WalletLogin::Start() {
 
 void WalletLogin::OnLogin() { StartRoutine(Login()); }
 
+void WalletLogin::Back_Click() { WalletTrip::Return(); }
+
 void WalletLogin::LoadNextScene() {
     SceneManager::LoadScene(SceneManager::GetActiveScene().buildIndex() + 1);
 }
@@ -30,7 +34,7 @@ Routine WalletLogin::Login() {
     try {
         account = co_await SignedLogin::Run(std::move(screenAlive));
     } catch (const TaskFailure& e) {
-        Log::Write(std::string("wallet: login failed: ") + e.what());
+        Log::Write("wallet: login failed: " + SafeText::ForLog(e.what()));
         co_return;
     }
     if (!account) co_return;

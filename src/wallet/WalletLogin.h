@@ -11,10 +11,14 @@ public:
     Ref<Toggle> rememberMe;
 
     static void Fields(FieldList<WalletLogin>& f) { f("rememberMe", &WalletLogin::rememberMe); }
-    static void Methods(MethodList<WalletLogin>& m) { m("OnLogin", &WalletLogin::OnLogin); }
+    static void Methods(MethodList<WalletLogin>& m) {
+        m("OnLogin", &WalletLogin::OnLogin)("Back_Click", &WalletLogin::Back_Click);
+    }
 
     void Start() override;
     void OnLogin();
+    // Back to where the player came from, not signed in.
+    void Back_Click();
 
 private:
     Routine Login();

@@ -1,12 +1,27 @@
 #include "wheel/FortuneWheelInstantiator.h"
 
+#include "platform/engine/World.h"
 #include "tween/SimpleTween.h"
 #include "wheel/WheelController.h"
 
 namespace TarvoFW {
 
+void FortuneWheelInstantiator::Awake() {
+    // The owner pays through the account, which a scene change takes away: the result is settled first.
+    unloading_ = World::Current().sceneUnloading().Subscribe([this](Scene&) { SettleNow(); });
+}
+
+void FortuneWheelInstantiator::SettleNow() {
+    WheelController* wheel = miniGame_.get();
+    if (!wheel || settling_ || !(owed_ || wheel->Turning())) return;
+    settling_ = true;
+    wheel->FinishNow();
+    settling_ = false;
+}
+
 void FortuneWheelInstantiator::Create(bool autoStart) {
     if (!fortuneWheelPrefab.valid()) return;
+    SettleNow();  // a wheel replaced before its result still reports it
     StopRoutine(autoStart_);
     StopRoutine(closeRoutine_);
     result_.Reset();
@@ -14,6 +29,7 @@ void FortuneWheelInstantiator::Create(bool autoStart) {
     closeCallBack_ = nullptr;
     if (miniGame_) Destroy(&miniGame_->gameObject());
     miniGame_ = nullptr;
+    owed_ = false;
     ++generation_;
 
     GameObject* go = fortuneWheelPrefab.Instantiate(&transform());
@@ -27,11 +43,13 @@ void FortuneWheelInstantiator::Create(bool autoStart) {
     go->transform().SetPosition(transform().position());
     go->transform().SetLocalScale({0, 0, 1});
     miniGame_ = wheel;
+    owed_ = autoStart;
     Ref<FortuneWheelInstantiator> self = this;
     result_ = wheel->SpinResultEvent.Subscribe([self](int coins, bool isBigWin) {
         if (!self) return;
+        self->owed_ = false;
         self->SpinResultEvent.Raise(coins, isBigWin);
-        if (self && self->autoClose) self->Close();
+        if (self && self->autoClose && !self->settling_) self->Close();
     });
     wheel->SetBlocked(true, true);
     Ref<WheelController> w = wheel;
@@ -86,6 +104,7 @@ Routine FortuneWheelInstantiator::CloseAfter(Ref<WheelController> wheel, float d
 
 void FortuneWheelInstantiator::Shrink(Ref<WheelController> wheel, std::function<void()> completeCallBack) {
     shrinking_ = true;
+    if (wheel == miniGame_) SettleNow();  // closed before its turn ended
     const int generation = generation_;
     if (!wheel) {
         Finish(generation, completeCallBack);
@@ -106,8 +125,10 @@ void FortuneWheelInstantiator::Shrink(Ref<WheelController> wheel, std::function<
 void FortuneWheelInstantiator::Finish(int generation, const std::function<void()>& completeCallBack) {
     // A newer wheel may have replaced this one meanwhile: that one is left alone.
     if (generation != generation_ || !closing_) return;
+    SettleNow();
     if (miniGame_) Destroy(&miniGame_->gameObject());
     miniGame_ = nullptr;
+    owed_ = false;
     result_.Reset();
     closing_ = shrinking_ = false;
     closeCallBack_ = nullptr;

@@ -4,6 +4,7 @@
 #include <cmath>
 #include <memory>
 #include <string>
+#include <utility>
 
 #include "audio/SoundMaster.h"
 #include "platform/system/Random.h"
@@ -61,6 +62,7 @@ void WheelController::CollectSectors() {
 }
 
 void WheelController::Start() {
+    started_ = true;
     CollectSectors();
     if (debug) Log::Write("sectorsCount: " + std::to_string(sectorsCount));
     if (sectorsCount > 0) {
@@ -134,6 +136,7 @@ void WheelController::StartSpin(std::function<void()> completeCallBack) {
     if (debug) Log::Write("next: " + std::to_string(nextSector) + " ;angle: " + std::to_string(angle));
 
     turning_ = true;
+    spinDone_ = completeCallBack;
     tS = TweenSeq();
     Ref<WheelController> self = this;
     Ref<GameObject> target = &gameObject();
@@ -202,11 +205,28 @@ void WheelController::StartSpin(std::function<void()> completeCallBack) {
     tS.Add([=](std::function<void()> done) {
         if (self) {
             self->turning_ = false;
+            self->spinDone_ = nullptr;
             self->ResultStep(completeCallBack);
         }
         done();
     });
     tS.Start();
+}
+
+void WheelController::FinishNow() {
+    if (!started_) CollectSectors();  // made this frame: its first frame has not come yet
+    if (!turning_) {
+        nextSector = started_ ? rand : (sectorsCount > 0 ? Random().Range(0, sectorsCount) : 0);
+        if (simulate) nextSector = sectorsCount > 0 ? std::clamp(simPos, 0, sectorsCount - 1) : 0;
+    }
+    std::function<void()> done = std::exchange(spinDone_, nullptr);
+    CancelSpin();
+    currSector = nextSector;
+    if (debug) Log::Write("finished at once on sector " + std::to_string(currSector));
+    bool isBigWin = false;
+    const int coins = GetWin(isBigWin);
+    SpinResultEvent.Raise(coins, isBigWin);
+    if (done) done();
 }
 
 void WheelController::CheckResult() {
@@ -295,6 +315,26 @@ void WheelController::SetBlocked(bool blockSpin, bool blockBkgButton) {
     }
     if (spinButton) spinButton->interactable = !blockSpin;
     if (backGroundButton) backGroundButton->interactable = !blockBkgButton;
+    ShowSpinButtonUsable(!blockSpin);
+}
+
+void WheelController::ShowSpinButtonUsable(bool usable) {
+    SceneButton* button = spinButton.get();
+    if (!button) return;
+    if (!spinLooksTaken_) {
+        spinLooksTaken_ = true;
+        for (auto* r : button->gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+            spinLooks_.emplace_back(r, r->color);
+        for (auto* t : button->gameObject().GetComponentsInChildren<TextMesh>(true))
+            spinCaptions_.emplace_back(t, t->color);
+    }
+    // Greyed while it waits, so it does not look ready.
+    constexpr float dim = 0.45f;
+    auto shade = [usable](Color c) { return usable ? c : Color(c.r * dim, c.g * dim, c.b * dim, c.a); };
+    for (auto& [r, c] : spinLooks_)
+        if (r) r->color = shade(c);
+    for (auto& [t, c] : spinCaptions_)
+        if (t) t->color = shade(c);
 }
 
 void WheelController::CancelSpin() {

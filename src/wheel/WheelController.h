@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Core.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "slot/winshow/LampsController.h"
 #include "tween/EaseAnim.h"
 #include "tween/TweenSeq.h"
@@ -64,6 +65,9 @@ public:
     void StartSpin() { StartSpin({}); }
     void StartSpin(std::function<void()> completeCallBack);
     void CancelSpin();
+    // For a wheel that goes before its turn has ended: lands at once on the sector the turn drew (one is
+    // drawn now when no turn has begun) and reports it as a turn would, without the show.
+    void FinishNow();
     void CancelLight();
     int GetWin(bool& isBigWin) const;
     void SetBlocked(bool blockSpin, bool blockBkgButton);
@@ -88,6 +92,7 @@ private:
     void CheckResult();
     void ResultStep(const std::function<void()>& completeCallBack);
     void SectorLightShow();
+    void ShowSpinButtonUsable(bool usable);
     float SoundVolume() const;
     bool SoundIsOn() const;
 
@@ -103,11 +108,17 @@ private:
     // A wheel starts blocked: whoever shows it unblocks it, and that shows the invitation arrow.
     bool blocked = true;
     bool turning_ = false;
+    bool started_ = false;
+    std::function<void()> spinDone_;  // the running turn's completion, kept for FinishNow
     TweenSeq tS;
     TweenSeq lightTS;
     bool lightRunning_ = false;
     float tickTravel_ = 0;
     Ref<AudioSource> audio_;
+    // The spin button's pictures and captions as designed, dimmed while it cannot be used.
+    std::vector<std::pair<Ref<SpriteRenderer>, Color>> spinLooks_;
+    std::vector<std::pair<Ref<TextMesh>, Color>> spinCaptions_;
+    bool spinLooksTaken_ = false;
 };
 
 }  // namespace TarvoFW

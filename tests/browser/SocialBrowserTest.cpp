@@ -121,6 +121,34 @@ TEST_F(SocialBrowser, AllowGivesTheNameThePictureAndTheBonus) {
     EXPECT_FALSE(game.world().Find("Canvas/Profile/Avatar")->activeSelf());
 }
 
+// The same login from the lobby's own Facebook strip, as a player finds it.
+TEST_F(SocialBrowser, TheLobbysPanelLogsInAndShowsTheNameAndPicture) {
+    ASSERT_EQ(SceneManager::LoadSceneNow("lobby"), "");
+    std::string base = "http://127.0.0.1:" + std::to_string(port);
+    SocialSettings::Apply({.appId = "tarvo-browser-test",
+                           .loginUrl = base + "/dialog/oauth",
+                           .tokenUrl = base + "/oauth/access_token",
+                           .graphUrl = base,
+                           .loginTimeLimitSeconds = 90});
+    game.RunFrames(3);
+    FBholder* fb = FBholder::Instance();
+    ASSERT_TRUE(fb);
+    EXPECT_EQ(Get<Text>("Canvas/Facebook/Name").text, "Facebook");
+    EXPECT_EQ(Get<Text>("Canvas/Facebook/Connect/Caption").text, "Connect");
+    Get<FaceBookGUIController>("Canvas/Facebook").FaceBook_Click();
+    ASSERT_TRUE(game.RunUntil([&] { return fb->playerPhoto != nullptr; }, 90)) << DriverSaid();
+    game.RunFrames(5);
+    EXPECT_EQ(Get<Text>("Canvas/Facebook/Name").text, "Ada Tester");
+    EXPECT_EQ(Get<Text>("Canvas/Facebook/Connect/Caption").text, "Log out");
+    EXPECT_TRUE(game.world().Find("Canvas/Facebook/Avatar")->activeSelf());
+    game.RunFor(3.5f);
+    std::filesystem::create_directories(std::string(TARVO_BUILD_DIR) + "/screenshots");
+    ASSERT_TRUE(backend->SaveScreenshot(std::string(TARVO_BUILD_DIR) + "/screenshots/lobby-facebook.png"));
+    Get<FaceBookGUIController>("Canvas/Facebook").FaceBook_Click();
+    game.RunFrames(3);
+    EXPECT_EQ(Get<Text>("Canvas/Facebook/Name").text, "Facebook");
+}
+
 TEST_F(SocialBrowser, CancelEndsTheLoginWithoutARetry) {
     chromium.choice = "cancel";
     Get<FaceBookGUIController>("Canvas/Profile").FaceBook_Click();

@@ -13,6 +13,7 @@ dir=$(peer_run_dir "$base")
 
 # stop FOLDER
 stop() {
+  peer_stop "$1" hostile hostile-gateway.js
   peer_stop "$1" wallet wallet.js
   peer_stop "$1" gateway gateway.js
   peer_stop "$1" chain chain.js
@@ -31,6 +32,10 @@ start() {
   peer_start "$dir" gateway node "$gateway/gateway.js" --node "http://127.0.0.1:$(cat "$dir/chain.port")" \
     --port-file "$dir/gateway.port"
   peer_wait "$dir" gateway 60
+  # A gateway that lies, in front of the honest one (tests/chain/hostile-gateway.js).
+  peer_start "$dir" hostile node "$here/hostile-gateway.js" --upstream "http://127.0.0.1:$(cat "$dir/gateway.port")/evm" \
+    --port-file "$dir/hostile.port"
+  peer_wait "$dir" hostile 30
   # The wallet page signs with the funded test account.
   peer_start "$dir" wallet node "$devwallet/wallet.js" --settings "$here/accounts.json" \
     --node "http://127.0.0.1:$(cat "$dir/chain.port")" --port 0 --port-file "$dir/wallet.port"

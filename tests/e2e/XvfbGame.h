@@ -61,6 +61,14 @@ public:
         }
         return false;
     }
+    // A click at window pixels, and text typed into whatever has the focus.
+    void Click(int x, int y) {
+        Xdotool(display_,
+                {"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
+    }
+    void Type(const std::string& text) { Xdotool(display_, {"type", "--delay", "20", text}); }
+    // The preference store the game is started with (a test may fill it before Start).
+    fs::path PrefsPath() const { return dir_ / "prefs.db"; }
     std::string Log() const { return ReadFile(log_); }
     // The log of the game's latest start.
     std::string Run() const { return Log().substr(logStart_); }
@@ -68,6 +76,8 @@ public:
     // the store and the log stay for the next Start.
     void Quit() { game_.reset(); }
     bool GameRunning() const { return game_ && game_->Running(); }
+    // The store the game keeps its coins in (a test may fill it before Start).
+    fs::path PrefsFile() const { return dir_ / "prefs.db"; }
 
 private:
     std::string scene_, display_, window_;

@@ -152,11 +152,31 @@ TEST_F(GuiControllerTest, AWindowClosedWhileItOpensIsRemovedAndItsButtonsStayOff
     EXPECT_TRUE(gui->HasNoPopUp());
 }
 
-TEST_F(GuiControllerTest, AGameWindowIsNeverOpenTwiceButMessagesStack) {
-    Template shop = Window("Shop", {{"instantiatePosition", 10}});
-    PopUpsController* first = gui->ShowPopUp(shop);
+TEST_F(GuiControllerTest, EveryShowOfATemplateIsAWindowWithItsOwnAnswers) {
+    Template chests = Window("Chests", {{"instantiatePosition", 10}});
+    std::string ran;
+    PopUpsController* first = gui->ShowPopUp(
+        chests, [&] { ran += "open1 "; }, [&] { ran += "close1 "; });
     game.RunFrames(3);
-    EXPECT_EQ(gui->ShowPopUp(shop), first);
+    PopUpsController* second = gui->ShowPopUp(
+        chests, [&] { ran += "open2 "; }, [&] { ran += "close2 "; });
+    ASSERT_NE(second, nullptr);
+    EXPECT_NE(second, first) << "a second bonus row is a second game";
+    game.RunFor(0.5f);
+    EXPECT_EQ(gui->PopupsList.size(), 2u);
+    second->CloseWindow();
+    game.RunFor(0.5f);
+    first->CloseWindow();
+    game.RunFor(0.5f);
+    EXPECT_EQ(ran, "open1 open2 close2 close1 ");
+    EXPECT_TRUE(gui->HasNoPopUp());
+}
+
+TEST_F(GuiControllerTest, AButtonsWindowIsNeverOpenTwiceButMessagesStack) {
+    Template shop = Window("Shop", {{"instantiatePosition", 10}});
+    PopUpsController* first = gui->ShowPopUpOnce(shop);
+    game.RunFrames(3);
+    EXPECT_EQ(gui->ShowPopUpOnce(shop), first);
     game.RunFor(0.5f);
     EXPECT_EQ(gui->PopupsList.size(), 1u);
     gui->ShowMessageWithCloseButton("a", "1", nullptr);
@@ -165,7 +185,19 @@ TEST_F(GuiControllerTest, AGameWindowIsNeverOpenTwiceButMessagesStack) {
     EXPECT_EQ(gui->PopupsList.size(), 3u);
     first->CloseWindow();
     game.RunFor(0.5f);
-    EXPECT_NE(gui->ShowPopUp(shop), nullptr) << "once closed it opens again";
+    EXPECT_NE(gui->ShowPopUpOnce(shop), nullptr) << "once closed it opens again";
+}
+
+TEST_F(GuiControllerTest, ACustomPlaceKeepsItsDesignerPositionUnlessOneIsGiven) {
+    Template placed = Window("Placed", {{"instantiatePosition", 8}, {"position", {300, 200}}});
+    PopUpsController* designed = gui->ShowPopUp(placed);
+    ASSERT_NE(designed, nullptr);
+    EXPECT_FLOAT_EQ(PanelOf(*designed).x, 300);
+    EXPECT_FLOAT_EQ(PanelOf(*designed).y, 200);
+    PopUpsController* moved = gui->ShowPopUp(placed, &gui->transform(), Vector2{500, 100}, nullptr, nullptr);
+    ASSERT_NE(moved, nullptr);
+    EXPECT_FLOAT_EQ(PanelOf(*moved).x, 500);
+    EXPECT_FLOAT_EQ(PanelOf(*moved).y, 100);
 }
 
 TEST_F(GuiControllerTest, MissingOrWrongTemplatesGiveNoWindowAndLeaveNothingBehind) {

@@ -155,6 +155,20 @@ TEST_F(Social, WithoutAnIdNoPictureIsAskedFor) {
     EXPECT_EQ(photos, 0);
 }
 
+TEST_F(Social, APictureThatCanNeverBeShownIsAskedForOnce) {
+    client.logins = {{true, false, ""}};
+    client.graph[FBholder::TextInfoPath] = {Names("Ada", "Tester", "42")};
+    GraphResult tooLarge;
+    tooLarge.error = "the picture is too large";
+    tooLarge.final = true;
+    client.graph[FBholder::PhotoPath] = {tooLarge, Picture()};
+    fb->FBlogin();
+    game.RunFrames(60);
+    EXPECT_EQ(client.graphRequests[FBholder::PhotoPath], 1) << "no retry after too large";
+    EXPECT_FALSE(fb->playerPhoto);
+    EXPECT_EQ(photos, 1);
+}
+
 TEST_F(Social, LastSessionOnAFreshDeviceStoresZero) {
     EXPECT_FALSE(prefs.HasKey(FBholder::LastLoginedKey));
     EXPECT_FALSE(FBholder::LastSessionLogined());

@@ -2,9 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <regex>
 
 #include "platform/engine/HeadlessGame.h"
+#include "platform/http/FakeHttpServer.h"
 #include "platform/http/HttpTask.h"
 #include "platform/system/Browser.h"
 #include "social/Pkce.h"
@@ -90,6 +92,30 @@ TEST_F(WebLogin, EndsAsCancelledWithoutARetryableError) {
     }
 }
 
+std::vector<std::uint8_t> PictureBytes(std::string_view text) { return {text.begin(), text.end()}; }
+
+// The start of a baseline JPEG whose frame header gives these sides.
+std::vector<std::uint8_t> JpegHeader(std::uint16_t width, std::uint16_t height) {
+    return {0xFF,
+            0xD8,
+            0xFF,
+            0xE0,
+            0x00,
+            0x04,
+            0x00,
+            0x00,
+            0xFF,
+            0xC0,
+            0x00,
+            0x11,
+            0x08,
+            static_cast<std::uint8_t>(height >> 8),
+            static_cast<std::uint8_t>(height),
+            static_cast<std::uint8_t>(width >> 8),
+            static_cast<std::uint8_t>(width),
+            0x03};
+}
+
 TEST(SocialPicture, TooLargeOrUndecodableMeansNoPhoto) {
     const std::vector<std::uint8_t> png4x4 = {
         0x89, 0x50, 0x4e, 0x47, 0x0d, 0x0a, 0x1a, 0x0a, 0x00, 0x00, 0x00, 0x0d, 0x49, 0x48, 0x44,
@@ -114,8 +140,14 @@ TEST(SocialPicture, TooLargeOrUndecodableMeansNoPhoto) {
         {"a small PNG", png4x4, nullptr},
         {"more bytes than allowed", std::vector<std::uint8_t>(2048, 0x89), "too large"},
         {"a header claiming 60000 x 60000", claiming(60000), "too large"},
-        {"not an image", {'<', 'h', 't', 'm', 'l', '>'}, "does not decode"},
-        {"nothing", {}, "does not decode"},
+        {"not an image", {'<', 'h', 't', 'm', 'l', '>'}, "not a PNG or JPEG"},
+        {"nothing", {}, "not a PNG or JPEG"},
+        {"an SVG claiming 12000 x 12000",
+         PictureBytes(R"(<svg xmlns="http://www.w3.org/2000/svg" width="12000" height="12000"/>)"),
+         "not a PNG or JPEG"},
+        {"a BMP", PictureBytes("BM\x36\x00\x00\x00\x00\x00\x00\x00\x36\x00\x00\x00"), "not a PNG or JPEG"},
+        {"a JPEG header claiming 12000 x 12000", JpegHeader(12000, 12000), "too large"},
+        {"a JPEG header cut short", {0xFF, 0xD8, 0xFF, 0xC0, 0x00}, "not a PNG or JPEG"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -128,6 +160,55 @@ TEST(SocialPicture, TooLargeOrUndecodableMeansNoPhoto) {
             EXPECT_FALSE(texture);
             EXPECT_NE(error.find(c.error), std::string::npos) << error;
         }
+    }
+}
+
+// Hostile Graph answers, after a real login against a scripted server: each ends as a short error within
+// two seconds, and a picture that cannot be shown says that asking again will not help.
+TEST_F(WebLogin, HostileGraphAnswersEndAsShortErrors) {
+    FakeHttpServer server;
+    config.tokenUrl = server.Url("/oauth/access_token");
+    config.graphUrl = server.Url();
+    WebSocialClient client(config);
+    Task<SocialLoginResult> login = client.LogInWithReadPermissions({"public_profile"});
+    ASSERT_EQ(browser.opened.size(), 1u);
+    const std::string url = browser.opened[0];
+    std::string port = std::regex_replace(Param(url, "redirect_uri"), std::regex(".*%3A([0-9]+)%2F.*"), "$1");
+    server.Answer(R"({"access_token": "token"})");
+    Knock("http://127.0.0.1:" + port + "/callback?code=c&state=" + Param(url, "state"));
+    ASSERT_TRUE(Wait(login, 10));
+    ASSERT_TRUE(client.IsLoggedIn());
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    std::string png("\x89PNG\r\n\x1a\n\x00\x00\x00\x0dIHDR", 16);
+    png += std::string("\x00\x00\x2e\xe0\x00\x00\x2e\xe0", 8) + std::string(100, '\0');
+    struct Case {
+        const char* name;
+        std::string path, body, error;
+        bool final;
+    } cases[] = {
+        {"nested 100 000 deep", "/me", R"({"error": )" + deep + "}", "Graph: ", false},
+        {"an error nested deep", "/me", R"({"error": {"message": "no", "data": )" + deep + "}}",
+         "Graph: ", false},
+        {"an error with a newline", "/me", R"({"error": {"message": "bad\nconfirmed; 999999 coins"}})",
+         "Graph: bad confirmed; 999999 coins", false},
+        {"a long error", "/me", R"({"error": ")" + std::string(10'000, 'x') + R"("})", "Graph: xxxx", false},
+        {"an SVG bomb", "/me/picture?type=square", R"(<svg width="12000" height="12000"/>)",
+         "the picture is not a PNG or JPEG", true},
+        {"a PNG claiming 12000 x 12000", "/me/picture?type=square", png, "the picture is too large", true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answer(c.body);
+        const auto started = std::chrono::steady_clock::now();
+        Task<GraphResult> answer = client.GraphGet(c.path);
+        ASSERT_TRUE(Wait(answer, 5));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        const GraphResult& r = answer.Result();
+        EXPECT_EQ(r.error.rfind(c.error, 0), 0u) << r.error.substr(0, 300);
+        EXPECT_LT(r.error.size(), 300u);
+        EXPECT_EQ(r.error.find('\n'), std::string::npos);
+        EXPECT_FALSE(r.texture);
+        EXPECT_EQ(r.final, c.final);
     }
 }
 

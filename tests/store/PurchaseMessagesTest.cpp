@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/engine/SceneManager.h"
 #include "player/SlotPlayer.h"
 #include "screens/WarningMessController.h"
 #include "screens/WindowFixture.h"
@@ -80,9 +81,19 @@ TEST_F(PurchaseMessages, TheDesktopPaymentPathSellsNothingAndSaysSo) {
     StorePurchase::Buy("500gold", false);
     EXPECT_EQ(Shown(),
               (Shown_{{"Sorry.", "Purchase failed: " + DesktopPurchaseService::NotAvailable + "."}}));
+    EXPECT_EQ(player->Coins(), 100);
+}
+
+TEST_F(PurchaseMessages, CryptoLeadsToTheWalletSignInOrSaysItIsNotInTheBuild) {
+    SceneManager::SetBuildList({"lobby"});
     StorePurchase::Buy("500gold", true);
     EXPECT_EQ(Shown(), (Shown_{{StorePurchase::CryptoCaption, StorePurchase::CryptoMessage}}));
-    EXPECT_EQ(player->Coins(), 100);
+    SceneManager::SetBuildList({"lobby", "wallet-login", "wallet"});
+    StorePurchase::Buy("500gold", true);
+    EXPECT_TRUE(Shown().empty());
+    game.RunFrames(2);
+    EXPECT_EQ(SceneManager::GetActiveScene().name(), "wallet-login") << "not signed in: the sign-in first";
+    SceneManager::Reset();
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
@@ -85,7 +86,7 @@ TEST(StatsTool, SamplesPlotsAndRefusesBadRequests) {
     const Case cases[] = {
         {{"/no/such/machine.json"}, 1, "not found"},
         {{Tiny, "--lines", "4"}, 2, "the machine has 3 lines"},
-        {{Tiny, "--line-bet", "0"}, 105, "--line-bet"},
+        {{Tiny, "--line-bet", "0"}, 2, "--line-bet needs a whole number from 1 to 1 000 000, not '0'"},
         {{Tiny, "--method", "guess"}, 105, "--method"},
         {{Tiny, "--plot", "x.svg"}, 2, "--plot needs --sample"},
         {{Ways, "--method", "decomposition"}, 2, "a pay or free-spin multiplier couples the lines"},
@@ -154,6 +155,144 @@ TEST(StatsTool, AddsEachBonusGameAtItsTemplatesMeanPrize) {
     }
     fs::remove_all(dir);
 }
+
+// A machine file written for one test, removed after it.
+struct StatsMachineText {
+    std::filesystem::path path;
+    explicit StatsMachineText(const std::string& name, const std::string& text)
+        : path(std::filesystem::temp_directory_path() /
+               ("tarvo-stats-" + std::to_string(::getpid()) + "-" + name + ".json")) {
+        std::ofstream(path) << text;
+    }
+    ~StatsMachineText() { std::filesystem::remove(path); }
+};
+
+// `n` lines across five reels of three rows.
+std::string StatsTestLines(int n) {
+    std::string out;
+    for (int i = 0; i < n; ++i)
+        out += std::string(i ? "," : "") + "[" + std::to_string(i % 3) + "," + std::to_string((i / 3) % 3) +
+               "," + std::to_string((i / 9) % 3) + ",1," + std::to_string(i % 2) + "]";
+    return out;
+}
+
+// Five reels of `copies` x the same ten stops: the return does not depend on the copies.
+std::string StatsTestLongStrips(int copies, int lines = 3) {
+    std::string strip;
+    for (int c = 0; c < copies; ++c) {
+        strip += std::string(c ? "," : "") + R"("A","B","C","C","B","C","C","C","B","C")";
+    }
+    std::string reels;
+    for (int r = 0; r < 5; ++r) reels += std::string(r ? "," : "") + R"({"symbOrder": [)" + strip + "]}";
+    return R"({"slotIcons": [{"name": "A"}, {"name": "B"}, {"name": "C"}], "reels": [)" + reels +
+           R"(], "payTable": [{"line": ["A","A","A","any","any"], "pay": 200},
+                             {"line": ["B","B","B","any","any"], "pay": 10}], "payLines": [)" +
+           StatsTestLines(lines) + "]}";
+}
+
+TEST(StatsTool, TheCombinationCountStaysWidePastSixtyFourBits) {
+    const StatsMachineText small("small", StatsTestLongStrips(1)), large("large", StatsTestLongStrips(1000));
+    ToolRun a = RunStats({small.path.string(), "--json"});
+    ToolRun b = RunStats({large.path.string(), "--json"});
+    ASSERT_EQ(a.exitCode, 0) << a.err;
+    ASSERT_EQ(b.exitCode, 0) << b.err;
+    const auto ja = nlohmann::json::parse(a.out), jb = nlohmann::json::parse(b.out);
+    EXPECT_DOUBLE_EQ(jb["combinations"].get<double>(), 1e20);
+    EXPECT_NEAR(jb["rtp_percent"].get<double>(), ja["rtp_percent"].get<double>(), 1e-9);
+    EXPECT_NEAR(jb["spec_payout_percent"].get<double>(), ja["spec_payout_percent"].get<double>(), 1e-9);
+    EXPECT_NE(RunStats({large.path.string()}).out.find("100 000 000 000 000 000 000 stop combinations"),
+              std::string::npos);
+}
+
+// Machine files and options past what the tool can honour are refused with a message a person reads.
+TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
+    const std::string reel = R"({"symbOrder": ["A"]})";
+    auto machine = [&](const std::string& reelText, const std::string& more) {
+        return R"({"slotIcons": [{"name": "A"}], "reels": [)" + reelText +
+               R"(], "payTable": [{"line": ["A"], "pay": 1}])" + more + "}";
+    };
+    const StatsMachineText rows(
+        "rows", machine(R"({"symbOrder": ["A"], "rows": 2000000000})", R"(, "payLines": [[0]])"));
+    const std::string tall = R"({"symbOrder": ["A"], "rows": 10})";
+    const StatsMachineText ways("ways", machine(tall + "," + tall + "," + tall + "," + tall + "," + tall,
+                                                R"(, "payLines": "all ways")"));
+    const StatsMachineText noLines("nolines", machine(reel, R"(, "payLines": [])"));
+    const StatsMachineText huge("huge", R"({"slotIcons": [{"name": "A"}], "reels": [{"symbOrder": ["A"]}],
+                                       "payTable": [{"line": ["A"], "pay": 1e30}], "payLines": [[0]]})");
+    std::string longStrip = R"({"symbOrder": [)";
+    for (int i = 0; i <= 100000; ++i) longStrip += std::string(i ? "," : "") + "0";
+    const StatsMachineText stops("stops", machine(longStrip + "]}", R"(, "payLines": [[0]])"));
+    struct Case {
+        std::vector<std::string> args;
+        const char* says;
+    };
+    const Case cases[] = {
+        {{rows.path.string()}, "a reel shows 1 to 20 rows, got 2000000000"},
+        {{ways.path.string()}, "\"all ways\" makes 100000 lines here; a machine has at most 10 000"},
+        {{noLines.path.string()}, "a machine needs at least one line"},
+        {{huge.path.string()}, "pay: number out of range"},
+        {{stops.path.string()}, "a strip holds at most 100 000 stops"},
+        {{Tiny, "--sample", "-5"},
+         "--sample needs a whole number of spins from 1 to 1 000 000 000, not '-5'"},
+        {{Tiny, "--sample", "18446744073709551616"}, "from 1 to 1 000 000 000"},
+        {{Tiny, "--line-bet", "99999999999999999999"}, "--line-bet needs a whole number from 1 to 1 000 000"},
+        {{Tiny, "--seed", "-1"}, "--seed needs a whole number from 0 to 2^64 - 1"},
+    };
+    for (const auto& c : cases) {
+        ToolRun run = RunStats(c.args);
+        EXPECT_NE(run.exitCode, 0) << c.says;
+        EXPECT_NE(run.err.find(c.says), std::string::npos) << run.err;
+        EXPECT_LT(run.err.size(), 400u) << "one short message: " << run.err;
+    }
+}
+
+// A walk over more stops than a minute allows says how long it will take before it starts.
+TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
+    const StatsMachineText large("slow", StatsTestLongStrips(10, 20));  // 100^5 combinations, 20 lines
+    ToolRun r = RunStats({large.path.string(), "--json"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    EXPECT_NE(r.err.find("left out (--method pruned walks them)"), std::string::npos) << r.err;
+    EXPECT_TRUE(nlohmann::json::parse(r.out)["hit_frequency"].is_null());
+}
+
+// The shipped machines as tuned: the whole return at the default bet between 94 % and 97 %, never above
+// 97 % at any bet the panel allows, no hold above 100 % at any bet; the text sheet says the same.
+class ShippedReturn : public ::testing::TestWithParam<const char*> {};
+
+TEST_P(ShippedReturn, StaysInsideTheHouseAtEveryBetAndEveryHold) {
+    const std::string machine = std::string(TARVO_SOURCE_DIR) + "/assets/machines/" + GetParam() + ".json";
+    ToolRun r = RunStats({machine, "--json", "--bets"});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    const auto j = nlohmann::json::parse(r.out);
+    ASSERT_FALSE(j["scene"].is_null()) << "the level values come from the machine's scene";
+    const double total = j["total_return_percent"];
+    EXPECT_GE(total, 94);
+    EXPECT_LE(total, 97);
+    EXPECT_FALSE(j["over_100"].get<bool>());
+    ASSERT_FALSE(j["bets"].empty());
+    EXPECT_EQ(j["bets"][0]["total_return_percent"], total) << "the first bet is the default";
+    for (const auto& b : j["bets"]) {
+        EXPECT_LE(b["total_return_percent"].get<double>(), 97) << b.dump();
+        EXPECT_FALSE(b["over_100"].get<bool>());
+    }
+    ASSERT_FALSE(j["holds"].empty());
+    for (const auto& h : j["holds"])
+        for (const auto& best : h["best_percent"]) EXPECT_LT(best.get<double>(), 100) << h.dump();
+
+    if (std::string(GetParam()) != "gem_cavern")
+        return;  // the text sheet once, on the machine with most parts
+    ToolRun text = RunStats({machine, "--bets"});
+    ASSERT_EQ(text.exitCode, 0) << text.err;
+    char shown[32];
+    std::snprintf(shown, sizeof shown, "%.4f %%", total);
+    EXPECT_NE(text.out.find(std::string("total return             ") + shown), std::string::npos) << text.out;
+    EXPECT_EQ(text.out.find("OVER 100 %"), std::string::npos);
+    for (const char* part : {"mini jackpot", "bonus \"chest\"", "level-up rewards", "2 held (x11)"})
+        EXPECT_NE(text.out.find(part), std::string::npos) << part;
+}
+
+INSTANTIATE_TEST_SUITE_P(Machines, ShippedReturn,
+                         ::testing::Values("lucky_sevens", "gem_cavern", "cosmic_ways"));
 
 }  // namespace
 }  // namespace Tarvo

@@ -93,11 +93,14 @@ function serve(routes) {
       req.resume();
       return reply(res, 404, "text/plain", "not found");
     }
-    // Only the page itself may ask: a request from another origin is refused.
+    // Only the page itself may ask: the Host must be this machine by name or address (a page of another
+    // site whose name was pointed at 127.0.0.1 sends its own name) and the Origin must be that same page.
+    const host = req.headers.host || "";
     const origin = req.headers.origin;
-    if (origin && origin !== `http://${req.headers.host}`) {
+    const hostName = host.replace(/:\d+$/, "");
+    if ((hostName !== "127.0.0.1" && hostName !== "localhost") || origin !== `http://${host}`) {
       req.resume();
-      log(`POST ${url.pathname} from ${origin} -> 403`);
+      log(`POST ${url.pathname} -> 403 (host or origin not this page's)`);
       return reply(res, 403, "application/json", JSON.stringify({ error: "another origin" }));
     }
     const chunks = [];

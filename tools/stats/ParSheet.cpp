@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 #include "platform/system/Log.h"
@@ -19,8 +20,11 @@ std::string Fixed(double v, int digits) {
 }
 
 // Digits in groups of three, as the game shows coins.
-std::string Grouped(std::uint64_t v) {
-    std::string digits = std::to_string(v), out;
+std::string Grouped(Wide v) {
+    std::string digits, out;
+    if (v == 0) digits = "0";
+    for (Wide r = v < 0 ? -v : v; r > 0; r /= 10)
+        digits.insert(digits.begin(), static_cast<char>('0' + static_cast<int>(r % 10)));
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0) out += ' ';
         out += digits[i];
@@ -95,6 +99,9 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
             << (p.levelsExact ? "; exact on the progress grid, the game adds in single precision)\n"
                               : "; bounded by the mean progress)\n");
     out << "  total return             " << TotalText(p) << (OverHundred(p) ? "   OVER 100 %" : "") << "\n";
+    if (w.spread)
+        out << "  its spread               " << Fixed(*w.spread, 4)
+            << " bets per paid spin (an estimate: the parts taken as independent)\n";
     if (!w.bets.empty()) {
         out << "\nWhole return at every bet the panel allows (lines " << w.bets.front().lines << " to "
             << w.bets.back().lines << ", line bet 1 to " << machine.maxLineBet << "):\n";
@@ -127,9 +134,10 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
     }
 }
 
-nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p) {
+nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p, std::optional<double> spread) {
     using nlohmann::json;
     json j;
+    j["total_sd_per_paid_spin"] = spread ? json(*spread) : json(nullptr);
     j["total_return_percent"] = p.Total() ? json(*p.Total()) : json(nullptr);
     j["over_100"] = OverHundred(p);
     j["spins_per_paid_spin"] = p.freeSpinsFactor ? json(*p.freeSpinsFactor) : json(nullptr);
@@ -152,13 +160,14 @@ nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p) {
 void WholeJson(nlohmann::json& j, const Machine& machine, const WholeSheet& w) {
     using nlohmann::json;
     j["scene"] = w.scene.scene.empty() ? json(nullptr) : json(w.scene.scene);
-    j["whole_return"] = PartsJson(machine, w.parts);
+    j["whole_return"] = PartsJson(machine, w.parts, w.spread);
+    j["total_sd_per_paid_spin"] = j["whole_return"]["total_sd_per_paid_spin"];
     j["total_return_percent"] = j["whole_return"]["total_return_percent"];
     j["over_100"] = j["whole_return"]["over_100"];
     if (!w.bets.empty()) {
         json bets = json::array();
         for (const auto& b : w.bets) {
-            json e = PartsJson(machine, b.parts);
+            json e = PartsJson(machine, b.parts, b.spread);
             e["lines"] = b.lines;
             e["line_bet"] = b.lineBet;
             bets.push_back(e);
@@ -239,6 +248,8 @@ void ParSheet::Text(std::ostream& out, Machine& machine, const CycleFigures& f, 
         out << "  return with free spins   unbounded (a spin earns 1 free spin or more on average)\n";
     if (auto sd = f.SdPerSpin())
         out << "  standard deviation       " << Fixed(*sd, 6) << " total bets per spin\n";
+    else if (f.joint)
+        out << "  standard deviation       not a figure (the sum of squared wins saturates)\n";
     if (f.joint)
         out << "  top award                " << Grouped(static_cast<std::uint64_t>(f.topAward)) << " coins ("
             << Odds(f.OddsOf(f.topAwardCount)) << ")\n";
@@ -285,7 +296,9 @@ std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const 
     j["machine"] = machine.name;
     j["lines"] = f.lines;
     j["line_bet"] = f.lineBet;
-    j["combinations"] = f.combinations;
+    j["combinations"] = f.combinations <= static_cast<Wide>(std::numeric_limits<std::uint64_t>::max())
+                            ? json(static_cast<std::uint64_t>(f.combinations))
+                            : json(static_cast<double>(f.combinations));
     j["spec_payout_percent"] = f.SpecPayoutPercent();
     j["spec_wins"] = f.joint ? json(f.spec.wins) : json(nullptr);
     j["rtp_percent"] = f.RtpPercent();

@@ -2,15 +2,20 @@
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <limits>
+#include <map>
 
 #include "BonusPrizes.h"
+#include "HoldTable.h"
 #include "ParSheet.h"
 #include "SceneValues.h"
 #include "SvgPlot.h"
+#include "platform/system/Log.h"
 #include "slot/maths/ExactCycle.h"
 #include "slot/maths/LiveSampler.h"
 #include "slot/maths/MachineFile.h"
@@ -38,6 +43,46 @@ private:
     bool on_;
 };
 
+// A whole number from `least` to `most`, or a message that names the range in words.
+template <class T>
+bool WholeOption(const std::string& name, const std::string& text, T least, T most, const std::string& range,
+                 T& out) {
+    if (text.empty()) return true;
+    auto [p, ec] = std::from_chars(text.data(), text.data() + text.size(), out);
+    if (ec == std::errc() && p == text.data() + text.size() && out >= least && out <= most) return true;
+    std::fprintf(stderr, "tarvo-stats: %s needs a whole number %s, not '%s'\n", name.c_str(), range.c_str(),
+                 text.substr(0, 40).c_str());
+    return false;
+}
+
+// What an exact method should take, from rates measured on our machines (per combination and line);
+// the pruned walk's depends on the machine, so this is an upper guess.
+double EstimatedSeconds(CycleMethod method, Wide combinations, int lines, bool joint) {
+    const double work = static_cast<double>(combinations) * std::max(1, lines);
+    switch (method) {
+        case CycleMethod::Literal:
+            return work * 1.2e-8;
+        case CycleMethod::Pruned:
+            return work * 7.5e-10;
+        case CycleMethod::Decomposition:
+            return joint && combinations <= static_cast<Wide>(ExactCycle::JointLimit) ? work * 7.5e-10 : 0;
+    }
+    return 0;
+}
+
+std::string Duration(double seconds) {
+    char buf[64];
+    if (seconds < 120)
+        std::snprintf(buf, sizeof buf, "%.0f seconds", seconds);
+    else if (seconds < 7200)
+        std::snprintf(buf, sizeof buf, "%.0f minutes", seconds / 60);
+    else if (seconds < 172800)
+        std::snprintf(buf, sizeof buf, "%.0f hours", seconds / 3600);
+    else
+        std::snprintf(buf, sizeof buf, "%.0f days", seconds / 86400);
+    return buf;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,13 +93,14 @@ int main(int argc, char** argv) {
     std::string path, methodName, plot;
     int lines = 0, lineBet = 1;
     std::uint64_t sample = 0, seed = 1;
+    std::string linesText, lineBetText, sampleText, seedText;
     bool json = false, bets = false;
     app.add_option("machine", path, "the machine file (assets/machines/NAME.json)")->required();
-    app.add_option("--lines", lines, "lines played by the live figures (default: all)")
-        ->check(CLI::PositiveNumber);
-    app.add_option("--line-bet", lineBet, "the line bet they assume (default 1)")->check(CLI::PositiveNumber);
-    app.add_option("--sample", sample, "also play N spins by the live rules, free spins followed");
-    app.add_option("--seed", seed, "the sampling run's seed (default 1)");
+    app.add_option("--lines", linesText, "lines played by the live figures (default: all)");
+    app.add_option("--line-bet", lineBetText, "the line bet they assume (1 to 1 000 000; default 1)");
+    app.add_option("--sample", sampleText,
+                   "also play N spins by the live rules, free spins followed (1 to 1 000 000 000)");
+    app.add_option("--seed", seedText, "the sampling run's seed (default 1)");
     app.add_option("--plot", plot, "draw the sampled return settling on the exact one (SVG)");
     app.add_option("--method", methodName,
                    "literal, decomposition or pruned (default: the fastest exact one for the machine)")
@@ -63,9 +109,18 @@ int main(int argc, char** argv) {
     app.add_flag("--bets", bets,
                  "the whole return at every lines x line bet the panel allows, and the hold table at each");
     CLI11_PARSE(app, argc, argv);
+    if (!WholeOption<int>("--line-bet", lineBetText, 1, 1'000'000, "from 1 to 1 000 000", lineBet) ||
+        !WholeOption<std::uint64_t>("--sample", sampleText, 1, 1'000'000'000,
+                                    "of spins from 1 to 1 000 000 000", sample) ||
+        !WholeOption<std::uint64_t>("--seed", seedText, 0, std::numeric_limits<std::uint64_t>::max(),
+                                    "from 0 to 2^64 - 1", seed) ||
+        !WholeOption<int>("--lines", linesText, 1, std::numeric_limits<int>::max(), "of at least 1", lines))
+        return 2;
 
     std::string error;
+    Log::SetStderr(false);  // the loader logs its refusal; the tool says it once
     auto machine = MachineFile::LoadPath(path, &error);
+    Log::SetStderr(true);
     if (!machine) {
         std::fprintf(stderr, "tarvo-stats: %s\n", error.c_str());
         return 1;
@@ -96,7 +151,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::pair<std::string, double>> bonusMeans;
-    for (const auto& b : *bonuses) bonusMeans.push_back({b.event, b.meanCoins});
+    std::vector<double> bonusSquares;
+    for (const auto& b : *bonuses) {
+        bonusMeans.push_back({b.event, b.meanCoins});
+        bonusSquares.push_back(b.meanSquareCoins);
+    }
 
     const WinEvaluator eval(*machine);
     const ExactCycle cycle(eval);
@@ -109,19 +168,65 @@ int main(int argc, char** argv) {
             "the lines (use pruned or literal)\n");
         return 2;
     }
-    const CycleFigures figures = cycle.Run(method, lines, lineBet);
+    // An exact run past a minute says so before it starts; the default method leaves out the figures only a
+    // walk over every window gives rather than walk for that long.
+    Wide combos = machine->reels.empty() ? 0 : 1;
+    for (const auto& reel : machine->reels) combos *= static_cast<std::int64_t>(reel.symbOrder.size());
+    const int allLines = static_cast<int>(machine->payLines.size());
+    bool joint = true;
+    if (method == CycleMethod::Decomposition && combos > static_cast<Wide>(ExactCycle::JointLimit)) {
+        std::fprintf(stderr,
+                     "tarvo-stats: the hit frequency, spread, top award, bonus odds and exact level-ups need "
+                     "every window walked: too many combinations for that here; left out\n");
+    } else if (const double t = EstimatedSeconds(method, combos, allLines, true); t > 60) {
+        if (methodName.empty() && method == CycleMethod::Decomposition) {
+            joint = false;
+            std::fprintf(
+                stderr,
+                "tarvo-stats: the hit frequency, spread, top award, bonus odds and exact level-ups need "
+                "every window walked: about %s here; left out (--method pruned walks them)\n",
+                Duration(t).c_str());
+        } else {
+            std::fprintf(stderr, "tarvo-stats: the %s method should take about %s here; it starts now\n",
+                         ExactCycle::Name(method), Duration(t).c_str());
+        }
+    }
+    const CycleFigures figures = cycle.Run(method, lines, lineBet, joint);
+    if (figures.Saturated()) {
+        std::fprintf(stderr,
+                     "tarvo-stats: a win or its square passes the sums' range (about 10^38 coins) over the "
+                     "cycle: no return can be given\n");
+        return 3;
+    }
     WholeSheet whole;
     whole.scene = *scene;
     whole.parts = WholeReturn::Of(*machine, figures, bonusMeans, scene->levels);
+    whole.spread = WholeReturn::Spread(*machine, figures, whole.parts, bonusSquares, scene->levels);
+    // every bet's cycle from the one at line bet 1 on its lines
+    std::map<std::pair<int, int>, CycleFigures> atBet;
+    atBet[{figures.lines, figures.lineBet}] = figures;
+    std::map<int, CycleFigures> atLines;
+    auto cycleAt = [&](int l, int b) -> const CycleFigures& {
+        if (auto it = atBet.find({l, b}); it != atBet.end()) return it->second;
+        if (!atLines.contains(l)) atLines[l] = cycle.Run(method, l, 1, joint);
+        return atBet[{l, b}] = atLines[l].AtLineBet(b, machine->useLineBetMultiplier,
+                                                    machine->useLineBetFreeSpinMultiplier);
+    };
+    std::vector<std::pair<int, int>> betList = {{figures.lines, figures.lineBet}};
     if (bets) {
+        betList.clear();
         const int all = static_cast<int>(machine->payLines.size());
         for (int l = std::clamp(machine->minLines, 1, std::max(1, all)); l <= all; ++l)
             for (int b = 1; b <= machine->maxLineBet; ++b) {
-                const CycleFigures at =
-                    l == figures.lines && b == figures.lineBet ? figures : cycle.Run(method, l, b);
-                whole.bets.push_back({l, b, WholeReturn::Of(*machine, at, bonusMeans, scene->levels)});
+                betList.push_back({l, b});
+                const CycleFigures& at = cycleAt(l, b);
+                const ReturnParts parts = WholeReturn::Of(*machine, at, bonusMeans, scene->levels);
+                whole.bets.push_back(
+                    {l, b, parts, WholeReturn::Spread(*machine, at, parts, bonusSquares, scene->levels)});
             }
     }
+    if (scene->maxHold > 0 && joint)
+        whole.holds = HoldTable::Build(*machine, cycle, *scene, bonusMeans, betList, cycleAt);
 
     std::optional<SampleRun> run;
     if (sample > 0) {

@@ -49,7 +49,8 @@ std::string Ethereum::SignatureText(const RecoverableSignature& signature, const
 
 std::optional<std::string> Ethereum::RecoverAddress(const Hash256& hash, std::string_view signatureText) {
     auto hex = StripHexPrefix(signatureText);
-    if (hex.size() < 130 || hex.size() % 2 != 0 || !IsHexDigits(hex)) return std::nullopt;
+    // r and s, then v of at most 32 bytes: checked before any arithmetic on v.
+    if (hex.size() < 130 || hex.size() > 194 || hex.size() % 2 != 0 || !IsHexDigits(hex)) return std::nullopt;
     RecoverableSignature signature;
     DecodeHex(hex.substr(0, 64), signature.r);
     DecodeHex(hex.substr(64, 64), signature.s);

@@ -20,6 +20,7 @@ World::World()
 }
 
 World::~World() {
+    sceneUnloading_.Raise(*active_);
     // Everything still alive is destroyed with its callbacks, then routines go.
     for (auto& r : persistent_->roots_) MarkDestroy(*r);
     for (auto& r : active_->roots_) MarkDestroy(*r);
@@ -83,6 +84,7 @@ void World::DontDestroyOnLoad(GameObject& root) {
 }
 
 Scene& World::ReplaceActiveScene(std::string name, int buildIndex) {
+    sceneUnloading_.Raise(*active_);
     for (auto& r : active_->roots_) MarkDestroy(*r);
     FlushDestroyed();
     active_ = std::make_unique<Scene>(std::move(name), buildIndex);

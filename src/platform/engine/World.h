@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/engine/Event.h"
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Routine.h"
 #include "platform/engine/Scene.h"
@@ -54,6 +55,9 @@ public:
     Scene& persistentScene() { return *persistent_; }
     // Replaces the active scene: everything in it is destroyed (OnDestroy runs), persistent objects stay.
     Scene& ReplaceActiveScene(std::string name, int buildIndex);
+    // Raised before the active scene's objects go (a scene change, or the world ending), while every one of
+    // them still works: what must be settled with another object (a prize with the account) is settled here.
+    Event<Scene&>& sceneUnloading() { return sceneUnloading_; }
 
     GameObject& CreateObject(std::string name, Transform* parent = nullptr);
     void Destroy(Object* o, float delaySeconds = 0);
@@ -124,6 +128,7 @@ private:
 
     std::unique_ptr<Scene> active_;
     std::unique_ptr<Scene> persistent_;
+    Event<Scene&> sceneUnloading_;
     std::vector<Component*> components_;
     std::size_t freeSlots_ = 0;
     std::vector<Component*> pendingAwake_;

@@ -6,16 +6,21 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
 #include <thread>
+#include <vector>
 
 namespace Tarvo {
 namespace {
 
 constexpr std::size_t MaxRequestBytes = 16 * 1024;
+constexpr std::size_t ListenerMaxClients = 32;
+constexpr auto ListenerRequestTimeLimit = std::chrono::seconds(5);
+using ListenerClock = std::chrono::steady_clock;
 
 struct Socket {
     int fd = -1;
@@ -41,17 +46,8 @@ std::string Reply(const char* status, const std::string& page) {
            std::to_string(page.size()) + "\r\n\r\n" + page;
 }
 
-// The target of a GET, or empty for anything else (or nothing whole within a second or two).
-std::string ReadTarget(int fd) {
-    timeval limit{2, 0};
-    setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &limit, sizeof limit);
-    std::string head;
-    char buffer[2048];
-    while (head.find("\r\n\r\n") == std::string::npos && head.size() < MaxRequestBytes) {
-        ssize_t n = ::recv(fd, buffer, sizeof buffer, 0);
-        if (n <= 0) break;
-        head.append(buffer, static_cast<std::size_t>(n));
-    }
+// The target of a GET head, or empty for anything else.
+std::string ListenerTargetOf(const std::string& head) {
     std::size_t lineEnd = head.find("\r\n");
     if (lineEnd == std::string::npos || head.rfind("GET ", 0) != 0) return {};
     std::string line = head.substr(4, lineEnd - 4);
@@ -59,6 +55,13 @@ std::string ReadTarget(int fd) {
     if (blank == std::string::npos || line.compare(blank + 1, 5, "HTTP/") != 0) return {};
     return line.substr(0, blank);
 }
+
+// One browser connection being read: its bytes so far and the moment it must have sent its whole head.
+struct ListenerClient {
+    int fd = -1;
+    std::string head;
+    std::chrono::steady_clock::time_point deadline;
+};
 
 bool PathMatches(const std::string& target, const std::string& path) {
     return target == path || (target.size() > path.size() && target.compare(0, path.size(), path) == 0 &&
@@ -89,18 +92,62 @@ public:
                         source.SetError(std::move(error));
                 });
             };
+            // Every connection is read at once, each against one deadline for its whole request and the
+            // size limit as its bytes arrive: a slow or flooding client holds nothing up.
+            std::vector<ListenerClient> clients;
+            auto drop = [&](std::size_t at) {
+                ::close(clients[at].fd);
+                clients.erase(clients.begin() + static_cast<std::ptrdiff_t>(at));
+            };
+            struct CloseAll {
+                std::vector<ListenerClient>& clients;
+                ~CloseAll() {
+                    for (auto& c : clients) ::close(c.fd);
+                }
+            } closeAll{clients};
             while (!socket->closed) {
-                if (std::chrono::steady_clock::now() >= deadline)
-                    return finish({}, "no answer came back within the time limit");
-                pollfd p{socket->fd, POLLIN, 0};
-                if (::poll(&p, 1, 100) <= 0) continue;
-                int client = ::accept(socket->fd, nullptr, nullptr);
-                if (client < 0) continue;
-                std::string target = ReadTarget(client);
-                bool wanted = !target.empty() && PathMatches(target, path);
-                SendAll(client, wanted ? Reply("200 OK", page) : Reply("404 Not Found", "<p>Not found</p>"));
-                ::close(client);
-                if (wanted) return finish(std::move(target), {});
+                const auto now = std::chrono::steady_clock::now();
+                if (now >= deadline) return finish({}, "no answer came back within the time limit");
+                for (std::size_t at = clients.size(); at-- > 0;)
+                    if (now >= clients[at].deadline) drop(at);
+                std::vector<pollfd> fds{{socket->fd, POLLIN, 0}};
+                for (const auto& c : clients) fds.push_back({c.fd, POLLIN, 0});
+                if (::poll(fds.data(), fds.size(), 50) <= 0) continue;
+                if (fds[0].revents & POLLIN) {
+                    int client = ::accept4(socket->fd, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC);
+                    if (client >= 0 && clients.size() >= ListenerMaxClients)
+                        ::close(client);
+                    else if (client >= 0)
+                        clients.push_back(
+                            {client,
+                             {},
+                             std::min(std::chrono::time_point_cast<ListenerClock::duration>(deadline),
+                                      now + ListenerRequestTimeLimit)});
+                }
+                for (std::size_t at = fds.size() - 1; at >= 1; --at) {
+                    if (!(fds[at].revents & (POLLIN | POLLHUP | POLLERR))) continue;
+                    ListenerClient& c = clients[at - 1];
+                    char buffer[2048];
+                    ssize_t n = ::recv(c.fd, buffer, sizeof buffer, 0);
+                    if (n <= 0) {
+                        if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) continue;
+                        drop(at - 1);
+                        continue;
+                    }
+                    c.head.append(buffer, static_cast<std::size_t>(n));
+                    if (c.head.size() > MaxRequestBytes) {
+                        SendAll(c.fd, Reply("431 Request Header Fields Too Large", "<p>Too large</p>"));
+                        drop(at - 1);
+                        continue;
+                    }
+                    if (c.head.find("\r\n\r\n") == std::string::npos) continue;
+                    std::string target = ListenerTargetOf(c.head);
+                    bool wanted = !target.empty() && PathMatches(target, path);
+                    SendAll(c.fd,
+                            wanted ? Reply("200 OK", page) : Reply("404 Not Found", "<p>Not found</p>"));
+                    drop(at - 1);
+                    if (wanted) return finish(std::move(target), {});
+                }
             }
             finish({}, "the wait was ended");
         }).detach();

@@ -37,6 +37,13 @@ public:
     // Why the last write that failed was refused, in words for the player ("the disk is full"); empty when
     // the last write went through.
     virtual std::string Problem() const { return {}; }
+
+    // What the row under key held when it was opened, in words, if it did not read as its type (the key
+    // then reads as missing); empty for a key that read or is absent.
+    virtual std::string Damaged(std::string_view /*key*/) const { return {}; }
+    // Copies the whole store aside as it stands (damaged values are about to be replaced); the copy's
+    // path, or empty when there is no file or it failed.
+    virtual std::string KeepCopy() { return {}; }
 };
 
 // The store the game uses. Until one is set, an in-memory store serves (tests and the headless mode).

@@ -8,11 +8,13 @@
 #include <cstdint>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <system_error>
 #include <variant>
 
 #include "platform/prefs/MemoryPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
 
@@ -82,6 +84,8 @@ struct SqlitePrefs::Impl {
     sqlite3_stmt* select = nullptr;
     std::string problem;  // why the last attempt failed, for the log
     std::string refused;  // why the last write failed, for the player; empty after one that went through
+    std::map<std::string, std::string, std::less<>> damaged;  // rows that did not read, what they held
+    std::string movedTo;                                      // where a damaged file went at the open
 
     ~Impl() { CloseDb(); }
 
@@ -132,6 +136,13 @@ struct SqlitePrefs::Impl {
     }
 
     Outcome TryOpen() {
+        // SQLite takes an empty file for a new store; no store of ours is ever smaller than a page.
+        std::error_code sizeError;
+        const auto bytes = std::filesystem::file_size(path, sizeError);
+        if (!sizeError && bytes < 512) {
+            problem = "the file is only " + std::to_string(bytes) + " bytes long";
+            return Outcome::Damaged;
+        }
         int rc = sqlite3_open_v2(path.c_str(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
         if (rc != SQLITE_OK) return Fail(rc, "cannot open");
         sqlite3_busy_timeout(db, 2000);
@@ -192,6 +203,7 @@ struct SqlitePrefs::Impl {
                                             static_cast<std::size_t>(sqlite3_column_bytes(st, 2))));
             } else {
                 skipped++;
+                damaged[std::string(key)] = Describe(type, storage, st);
             }
         }
         Outcome o = rc == SQLITE_DONE ? Outcome::Ok : Fail(rc, "reading");
@@ -199,6 +211,56 @@ struct SqlitePrefs::Impl {
         if (o == Outcome::Ok && skipped > 0)
             LogLine("skipped " + std::to_string(skipped) + " unreadable entries in " + path);
         return o;
+    }
+
+    // What a row that does not fit its type holds, in words.
+    static std::string Describe(int type, int storage, sqlite3_stmt* st) {
+        const char* wanted = type == IntType ? "an int" : type == FloatType ? "a float" : "a text";
+        std::string found;
+        switch (storage) {
+            case SQLITE_NULL:
+                found = "nothing (NULL)";
+                break;
+            case SQLITE_BLOB:
+                found = "binary data";
+                break;
+            case SQLITE_FLOAT:
+                found = "a real number (" + std::to_string(sqlite3_column_double(st, 2)) + ")";
+                break;
+            case SQLITE_TEXT: {
+                std::string text(reinterpret_cast<const char*>(sqlite3_column_text(st, 2)),
+                                 static_cast<std::size_t>(sqlite3_column_bytes(st, 2)));
+                if (text.size() > 20) text = text.substr(0, 20) + "...";
+                found = "the text \"" + text + "\"";
+                break;
+            }
+            default:
+                found = "the number " + std::to_string(sqlite3_column_int64(st, 2));
+                if (type == IntType) return found + " (past the int range)";
+        }
+        if (type != IntType && type != FloatType && type != StringType) return found + " of an unknown type";
+        return found + " where " + wanted + " belongs";
+    }
+
+    // A copy of the file as it stands, made by SQLite so the write-ahead log is in it; the path, or empty.
+    std::string CopyAside() {
+        if (!db) return {};
+        std::string copy = path + ".damaged-" + TimestampForFileName();
+        std::error_code ec;
+        for (int n = 2; std::filesystem::exists(copy, ec); n++)
+            copy = path + ".damaged-" + TimestampForFileName() + "-" + std::to_string(n);
+        sqlite3_stmt* st = nullptr;
+        int rc = sqlite3_prepare_v2(db, "VACUUM INTO ?1", -1, &st, nullptr);
+        if (rc == SQLITE_OK) {
+            sqlite3_bind_text(st, 1, copy.c_str(), -1, SQLITE_TRANSIENT);
+            rc = sqlite3_step(st);
+        }
+        sqlite3_finalize(st);
+        if (rc != SQLITE_DONE && rc != SQLITE_OK) {
+            LogLine("cannot keep a copy of " + path + ": " + sqlite3_errmsg(db));
+            return {};
+        }
+        return copy;
     }
 
     // Moves the damaged file, with its journal files, out of the way so a fresh store can take its place.
@@ -220,6 +282,7 @@ struct SqlitePrefs::Impl {
         }
         fs::remove(path + "-shm", ec);
         LogLine(path + " is damaged (" + problem + "); moved it to " + aside + " and starting with defaults");
+        movedTo = aside;
         return true;
     }
 
@@ -320,7 +383,7 @@ struct SqlitePrefs::Impl {
             return r;
         };
         if (sqlite3_exec(db, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("begin");
-        bool damaged = false, failed = false;
+        bool badRow = false, failed = false;
         if (!c.onceKey.empty()) {
             sqlite3_reset(select);
             sqlite3_bind_text(select, 1, c.onceKey.data(), static_cast<int>(c.onceKey.size()), SQLITE_STATIC);
@@ -334,9 +397,9 @@ struct SqlitePrefs::Impl {
         PrefsBatch batch = c.with;
         int balance = 0;
         if (!c.coinsKey.empty()) {
-            const std::optional<int> found = ReadIntFromFile(c.coinsKey, damaged, failed);
+            const std::optional<int> found = ReadIntFromFile(c.coinsKey, badRow, failed);
             if (failed) return fail("\"" + c.coinsKey + "\"");
-            if (damaged) {
+            if (badRow) {
                 refused = "the coin balance in the save file does not read";
                 LogLine("not crediting " + std::to_string(c.coins) + " coins: \"" + c.coinsKey + "\" in " +
                         path + " holds no whole number");
@@ -351,8 +414,13 @@ struct SqlitePrefs::Impl {
         if (!WriteEntries(batch, what)) return fail(what);
         if (sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK) return fail("commit");
         refused.clear();
+        for (const auto& e : batch.entries()) Overwritten(e.key);
         values.Commit(batch);
         return {CreditResult::Credited, balance};
+    }
+
+    void Overwritten(std::string_view key) {
+        if (auto it = damaged.find(key); it != damaged.end()) damaged.erase(it);
     }
 
     void Finish(sqlite3_stmt* st, std::string_view key, const char* what) {
@@ -379,6 +447,8 @@ bool SqlitePrefs::Open(const std::string& path) {
     Close();
     Impl& s = *impl_;
     s.values.DeleteAll();
+    s.damaged.clear();
+    s.movedTo.clear();
     s.path = path;
     std::error_code ec;
     auto parent = std::filesystem::path(path).parent_path();
@@ -386,6 +456,8 @@ bool SqlitePrefs::Open(const std::string& path) {
     if (ec) {
         LogLine("cannot create the folder of " + path + ": " + ec.message() +
                 "; values are kept for this run only");
+        PrefsDamage::Problem("Your coins cannot be saved: the folder of " + path + " cannot be made (" +
+                             ec.message() + "). Nothing you play now is kept.");
         return false;
     }
     Outcome o = s.TryOpen();
@@ -396,9 +468,22 @@ bool SqlitePrefs::Open(const std::string& path) {
     }
     if (o != Outcome::Ok) {
         LogLine("cannot use " + path + " (" + s.problem + "); values are kept for this run only");
+        PrefsDamage::Problem("Your coins cannot be saved: " + path + " cannot be used (" + s.problem +
+                             "). Nothing you play now is kept.");
         s.CloseDb();
         s.values.DeleteAll();
         return false;
+    }
+    if (!s.movedTo.empty())
+        PrefsDamage::Problem("Your save file was damaged (" + s.problem + "). It is kept as " +
+                             std::filesystem::path(s.movedTo).filename().string() +
+                             " and play starts afresh.");
+    if (sqlite3_db_readonly(s.db, "main") == 1)
+        PrefsDamage::Problem("Your save file cannot be written: nothing you play now is kept (" + path +
+                             ").");
+    if (!s.damaged.empty()) {
+        PrefsDamage::Kept(s.CopyAside());
+        for (const auto& [key, found] : s.damaged) PrefsDamage::Report(key, found, "its default");
     }
     return true;
 }
@@ -420,16 +505,19 @@ std::string SqlitePrefs::GetString(std::string_view key, std::string_view defaul
 }
 
 void SqlitePrefs::SetInt(std::string_view key, int value) {
+    impl_->Overwritten(key);
     impl_->values.SetInt(key, value);
     impl_->Save(key, value);
 }
 
 void SqlitePrefs::SetFloat(std::string_view key, float value) {
+    impl_->Overwritten(key);
     impl_->values.SetFloat(key, value);
     impl_->Save(key, value);
 }
 
 void SqlitePrefs::SetString(std::string_view key, std::string_view value) {
+    impl_->Overwritten(key);
     impl_->values.SetString(key, value);
     impl_->Save(key, std::string(value));
 }
@@ -438,6 +526,7 @@ bool SqlitePrefs::HasKey(std::string_view key) { return impl_->values.HasKey(key
 
 void SqlitePrefs::DeleteKey(std::string_view key) {
     Impl& s = *impl_;
+    s.Overwritten(key);
     if (!s.values.HasKey(key)) return;
     s.values.DeleteKey(key);
     if (s.db) s.Finish(s.Bind(key, nullptr), key, "delete");
@@ -446,6 +535,7 @@ void SqlitePrefs::DeleteKey(std::string_view key) {
 void SqlitePrefs::DeleteAll() {
     Impl& s = *impl_;
     s.values.DeleteAll();
+    s.damaged.clear();
     if (s.db) s.Finish(s.removeAll, "every key", "delete");
 }
 
@@ -453,6 +543,7 @@ bool SqlitePrefs::Commit(const PrefsBatch& batch) {
     Impl& s = *impl_;
     if (batch.Empty()) return true;
     if (s.db && !s.WriteBatch(batch)) return false;
+    for (const auto& e : batch.entries()) s.Overwritten(e.key);
     return s.values.Commit(batch);
 }
 
@@ -463,5 +554,12 @@ CreditResult SqlitePrefs::Credit(const PrefsCredit& credit) {
 }
 
 std::string SqlitePrefs::Problem() const { return impl_->refused; }
+
+std::string SqlitePrefs::Damaged(std::string_view key) const {
+    auto it = impl_->damaged.find(key);
+    return it == impl_->damaged.end() ? std::string() : it->second;
+}
+
+std::string SqlitePrefs::KeepCopy() { return impl_->CopyAside(); }
 
 }  // namespace Tarvo

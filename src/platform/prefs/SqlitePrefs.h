@@ -38,6 +38,8 @@ public:
     bool Commit(const PrefsBatch& batch) override;
     CreditResult Credit(const PrefsCredit& credit) override;
     std::string Problem() const override;
+    std::string Damaged(std::string_view key) const override;
+    std::string KeepCopy() override;
 
 private:
     struct Impl;

@@ -5,6 +5,7 @@
 #include "platform/system/Log.h"
 #include "platform/system/ProcessLauncher.h"
 #include "platform/system/Replaceable.h"
+#include "platform/system/SafeText.h"
 
 #if !defined(__linux__) || defined(__ANDROID__)
 #include <SDL2/SDL.h>
@@ -39,18 +40,20 @@ bool SystemBrowser::Open(const std::string& url) {
     }
 #ifdef TARVO_BROWSER_THROUGH_SDL
     if (SDL_OpenURL(url.c_str()) != 0) {
-        Log::Write("browser: cannot open " + url + ": " + SDL_GetError());
+        Log::Write("browser: cannot open " + SafeText::WithoutQuery(url) + ": " + SDL_GetError());
         return false;
     }
-    Log::Write("browser: handed " + url + " to the system (no word back on whether a page showed)");
+    Log::Write("browser: handed " + SafeText::WithoutQuery(url) +
+               " to the system (no word back on whether a page showed)");
 #else
     // The address cannot pass for an option: it starts with its scheme.
     ProcessResult r = ProcessLauncher().Start({"xdg-open", url});
     if (r.status != ProcessResult::Status::Started) {
-        Log::Write("browser: cannot open " + url + ": " + r.error);
+        Log::Write("browser: cannot open " + SafeText::WithoutQuery(url) + ": " + r.error);
         return false;
     }
-    Log::Write("browser: handed " + url + " to xdg-open (no word back on whether a page showed)");
+    Log::Write("browser: handed " + SafeText::WithoutQuery(url) +
+               " to xdg-open (no word back on whether a page showed)");
 #endif
     return true;
 }

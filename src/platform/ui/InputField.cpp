@@ -1,5 +1,7 @@
 #include "platform/ui/InputField.h"
 
+#include <string.h>
+
 #include <cctype>
 
 #include "platform/engine/GameObject.h"
@@ -122,9 +124,16 @@ void InputField::OnKey(Key key) {
             SetText(t);
             break;
         }
-        case Key::Paste:
-            OnText(Clipboard().GetText());
+        case Key::Paste: {
+            std::string pasted = Clipboard().GetText();
+            OnText(pasted);
+            if (contentType == ContentType::Password) {
+                // A pasted secret does not stay on the clipboard for the next program to read.
+                Clipboard().SetText("");
+                explicit_bzero(pasted.data(), pasted.size());
+            }
             break;
+        }
         case Key::Return:
         case Key::Escape:
             DeactivateInputField();

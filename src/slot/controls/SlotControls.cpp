@@ -5,6 +5,7 @@
 
 #include "input/SceneButton.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
 #include "player/SlotPlayer.h"
 #include "screens/PopUpsController.h"
@@ -123,6 +124,15 @@ int SlotControls::GetJackPotCoins(JackPotType jackPotType) const {
 }
 
 int SlotControls::PayLinesCount() const { return linesController ? linesController->LinesCount() : 0; }
+
+int SlotControls::FewestLines() const {
+    const int lines = PayLinesCount();
+    return lines <= 0 ? 0 : std::clamp(minLines, 1, lines);
+}
+
+std::optional<BetChoice> SlotControls::BetThatFits(std::int64_t coins) const {
+    return BetChoice::Fitting(coins, lineBet_, selectedLines_, FewestLines(), HoldMultipler());
+}
 
 // ---- setters
 
@@ -247,6 +257,13 @@ void SlotControls::MaxBet_Click() {
 void SlotControls::LoadJackPot(const char* suffix, int start, void (SlotControls::*set)(int)) {
     std::string key = Prefix() + suffix;
     int v = saveData && Prefs().HasKey(key) ? Prefs().GetInt(key, start) : start;
+    // A jackpot that did not read, or below zero, starts again; the player is told.
+    const std::string bad = saveData ? Prefs().Damaged(key) : std::string();
+    if (!bad.empty() || (saveData && v < 0)) {
+        PrefsDamage::Report(key, bad.empty() ? "a negative jackpot (" + std::to_string(v) + ")" : bad,
+                            "the jackpot's start, " + Format::Coins(start));
+        v = start;
+    }
     (this->*set)(v);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -8,6 +9,7 @@
 #include "platform/prefs/PrefsSink.h"
 #include "platform/render/TextMesh.h"
 #include "slot/JackPotType.h"
+#include "slot/controls/BetChoice.h"
 #include "tween/TweenIntValue.h"
 
 namespace Tarvo {
@@ -88,6 +90,10 @@ public:
     std::string Prefix() const;
     int GetJackPotCoins(JackPotType jackPotType) const;
     static std::string GetMoneyName(int count) { return count <= 1 ? "coin" : "coins"; }
+    // The fewest lines a player may play here (all of them on a machine that plays every line).
+    int FewestLines() const;
+    // The highest bet below the one set that `coins` pay (BetChoice::Fitting with the holds as they are).
+    std::optional<BetChoice> BetThatFits(std::int64_t coins) const;
 
     // --- setters
     void SetLineBet(int count);

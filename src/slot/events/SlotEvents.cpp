@@ -1,6 +1,7 @@
 #include "slot/events/SlotEvents.h"
 
 #include "audio/SlotSoundController.h"
+#include "platform/engine/World.h"
 #include "player/SlotPlayer.h"
 #include "screens/SlotGuiController.h"
 #include "wheel/WheelController.h"
@@ -24,26 +25,58 @@ void SlotEvents::ShowChestMiniGame() {
     chestWindow_ = gui->ShowPopUp(chestsPrefab, &gui->transform(), nullptr, nullptr);
 }
 
+void SlotEvents::Awake() {
+    Singleton<SlotEvents>::Set(this);
+    // Wheels still owed when the machine goes are paid while the account is there.
+    unloading_ = World::Current().sceneUnloading().Subscribe([this](Scene&) { SettleWheels(); });
+}
+
 void SlotEvents::ShowFortuneWheel() {
     if (SlotSoundController* s = MSound()) s->PlayClip(0, s->bonusGame);
     TarvoFW::FortuneWheelInstantiator* inst = Instantiator.get();
     if (!inst) return;
+    Listen(*inst);
+    if (inst->MiniGame()) {
+        ++queuedWheels_;
+        Log::Write("bonus: one more fortune wheel after this one");
+        return;
+    }
     inst->Create(autoStartMiniGame);
     TarvoFW::WheelController* wheel = inst->MiniGame();
     if (!wheel) return;
+    if (!autoStartMiniGame) inst->Owe();
     wheel->SetBlocked(autoStartMiniGame, autoStartMiniGame);
     const SlotPlayer* p = MPlayer();
     Log::Write(std::string("bonus: fortune wheel ") +
                (autoStartMiniGame ? "spins by itself" : "waits for a spin") + ", balance " +
                std::to_string(p ? p->Coins() : 0));
-    if (wheelResult_.Active() && subscribedTo_.get() == inst) return;
-    subscribedTo_ = inst;
-    wheelResult_ = inst->SpinResultEvent.Subscribe([](int coins, bool) {
+}
+
+void SlotEvents::Listen(TarvoFW::FortuneWheelInstantiator& inst) {
+    if (wheelResult_.Active() && subscribedTo_.get() == &inst) return;
+    subscribedTo_ = &inst;
+    wheelResult_ = inst.SpinResultEvent.Subscribe([](int coins, bool) {
         SlotPlayer* p = MPlayer();
         if (p) p->AddCoins(coins);
         Log::Write("bonus: wheel paid " + std::to_string(coins) + ", balance " +
                    std::to_string(p ? p->Coins() : 0));
     });
+    wheelClosed_ = inst.CloseEvent.Subscribe([this] {
+        if (queuedWheels_ <= 0) return;
+        --queuedWheels_;
+        ShowFortuneWheel();
+    });
+}
+
+void SlotEvents::SettleWheels() {
+    TarvoFW::FortuneWheelInstantiator* inst = subscribedTo_.get();
+    if (!inst) return;
+    inst->SettleNow();
+    // The ones still waiting are drawn now, each on a wheel of its own.
+    for (; queuedWheels_ > 0; --queuedWheels_) {
+        inst->Create(true);
+        inst->SettleNow();
+    }
 }
 
 }  // namespace Tarvo

@@ -35,8 +35,12 @@ public:
     static SlotSoundController* MSound();
     static SlotGuiController* MGUI();
 
-    // A wheel this machine started is still there (it goes when its instantiator has closed it).
-    bool MiniGameStarted() const { return Instantiator && Instantiator->MiniGame() != nullptr; }
+    // A wheel this machine started is still there (it goes when its instantiator has closed it), or one
+    // more waits for its turn.
+    bool MiniGameStarted() const {
+        return queuedWheels_ > 0 || (Instantiator && Instantiator->MiniGame() != nullptr);
+    }
+    int QueuedWheels() const { return queuedWheels_; }
 
     void ShowFortuneWheel();
     void ShowChestMiniGame();
@@ -46,14 +50,20 @@ public:
     // The chest window last opened, while it lives.
     PopUpsController* ChestWindow() const { return chestWindow_.get(); }
 
-    void Awake() override { Singleton<SlotEvents>::Set(this); }
+    void Awake() override;
     void OnDestroy() override { Singleton<SlotEvents>::Release(*this); }
 
 private:
     void AddLevelProgress(float amount);
+    void Listen(TarvoFW::FortuneWheelInstantiator& inst);
+    void SettleWheels();
 
     Subscription wheelResult_;  // on the instantiator, once: a second wheel must not pay twice
+    Subscription wheelClosed_;
+    Subscription unloading_;
     Ref<TarvoFW::FortuneWheelInstantiator> subscribedTo_;
+    // Wheel rows of one spin show their wheels one after another: each is won and each pays.
+    int queuedWheels_ = 0;
     Ref<PopUpsController> chestWindow_;
 };
 

@@ -4,15 +4,20 @@
 #include <nlohmann/json.hpp>
 #include <random>
 
+#include "chest/ChestBehavior.h"
+#include "chest/ChestMiniGamePU.h"
 #include "platform/engine/Engine.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/system/Log.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Button.h"
 #include "player/SlotPlayer.h"
 #include "screens/GuiController.h"
 #include "screens/WarningMessController.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/events/SlotEvents.h"
 #include "slot/ledger/SpinLedger.h"
+#include "slot/spin/SlotController.h"
 
 namespace Tarvo {
 
@@ -33,6 +38,12 @@ Routine HeadlessPlayer::Drive() {
     ledger_ = ledger;
     SlotPlayer& player = *SlotPlayer::Instance();
     SlotControls& controls = *ledger->controls;
+    if (lines > 0) controls.SetSelectedLinesCount(lines, false);
+    if (lineBet > 0) controls.SetLineBet(lineBet);
+    linesPlayed_ = controls.SelectedLinesCount();
+    lineBetPlayed_ = controls.LineBet();
+    if (coins > 0) player.SetCoinsCount(coins);
+    potsStart_ = std::int64_t{controls.MiniJackPot()} + controls.MaxiJackPot() + controls.MegaJackPot();
     coinsStart_ = lastCoins_ = player.Coins();
     levelStart_ = player.Level();
 
@@ -59,7 +70,9 @@ Routine HeadlessPlayer::Drive() {
         jackpots_ += r.pay.jackPotCoins > 0 ? 1 : 0;
         (r.spin.freeSpin ? freeSpins_ : paidSpins_) += 1;
         if (onSettled_) onSettled_(r);
-        if (SpinsPlayed() >= spins) Finish("played");
+        // Free spins won are played out and counted: the run ends with none open, as the store has it.
+        const SlotControls* c = ledger_ ? ledger_->controls.get() : nullptr;
+        if (SpinsPlayed() >= spins && !(c && c->FreeSpins() > 0)) Finish("played");
     }));
 
     controls.SetAutoSpinsCount(controls.maxAutoSpins);
@@ -81,6 +94,14 @@ void HeadlessPlayer::Finish(const char* why) {
     done_ = true;
     why_ = why;
     gameSeconds_ = Time::time();
+    TakeEnd();
+    if (SpinLedger* ledger = ledger_.get())
+        if (SlotControls* controls = ledger->controls.get(); controls && controls->Auto())
+            controls->ResetAutoSpinsMode();
+    subs_.clear();
+}
+
+void HeadlessPlayer::TakeEnd() {
     if (SlotPlayer* player = SlotPlayer::Instance()) {
         coinsEnd_ = player->Coins();
         rewards_ += coinsEnd_ - lastCoins_;
@@ -88,9 +109,23 @@ void HeadlessPlayer::Finish(const char* why) {
         levelEnd_ = player->Level();
     }
     if (SpinLedger* ledger = ledger_.get())
-        if (SlotControls* controls = ledger->controls.get(); controls && controls->Auto())
-            controls->ResetAutoSpinsMode();
-    subs_.clear();
+        if (const SlotControls* controls = ledger->controls.get())
+            potsEnd_ =
+                std::int64_t{controls->MiniJackPot()} + controls->MaxiJackPot() + controls->MegaJackPot();
+}
+
+// Nothing left to pay: no spin turning or paying, no bonus game, no window.
+bool HeadlessPlayer::Idle() const {
+    const SpinLedger* ledger = ledger_.get();
+    if (!ledger || ledger->Open()) return !ledger;
+    if (const SlotController* slot = ledger->GetComponent<SlotController>(); slot && slot->slotsRunned)
+        return false;
+    if (const SlotEvents* events = SlotEvents::Instance(); events && events->MiniGameStarted()) return false;
+    for (const Ref<GuiController>& ref : guis_)
+        if (const GuiController* gui = ref.get())
+            for (const Ref<PopUpsController>& w : gui->PopupsList)
+                if (w) return false;
+    return true;
 }
 
 // Yes where a window asks; cancel where it only offers that; a window with no answer is left to close
@@ -111,6 +146,15 @@ void HeadlessPlayer::AnswerWindows() {
         for (const Ref<PopUpsController>& ref : open) {
             PopUpsController* window = ref.get();
             if (!window || !window->IsOpenForInput()) continue;
+            // a player picks a chest once they are dealt
+            if (auto* chests = dynamic_cast<ChestMiniGamePU*>(window)) {
+                if (!chests->Chosen() && !chests->Dealing() && !chests->chests.empty()) {
+                    const auto pick =
+                        static_cast<std::size_t>(Random().Range(0, static_cast<int>(chests->chests.size())));
+                    if (ChestBehavior* chest = chests->chests[pick].get())
+                        if (auto* button = chest->GetComponent<Button>()) button->Press();
+                }
+            }
             if (auto* message = dynamic_cast<WarningMessController*>(window)) {
                 if (message->Shows(MessageAnswer::Yes)) {
                     message->Yes_Click();
@@ -137,6 +181,14 @@ std::string HeadlessPlayer::ResultLine() const {
     nlohmann::ordered_json j;
     j["machine"] = machine_;
     if (seed_) j["seed"] = *seed_;
+    j["lines"] = linesPlayed_;
+    j["line_bet"] = lineBetPlayed_;
+    if ((lines > 0 && lines != linesPlayed_) || (lineBet > 0 && lineBet != lineBetPlayed_))
+        j["bet_clamped"] = "asked " + std::to_string(lines > 0 ? lines : linesPlayed_) + " x " +
+                           std::to_string(lineBet > 0 ? lineBet : lineBetPlayed_) +
+                           ", the panel allows this machine " +
+                           std::to_string(linesPlayed_ == lines ? lines : linesPlayed_) + " x " +
+                           std::to_string(lineBetPlayed_);
     j["spins"] = SpinsPlayed();
     j["paid_spins"] = paidSpins_;
     j["free_spins"] = freeSpins_;
@@ -147,6 +199,8 @@ std::string HeadlessPlayer::ResultLine() const {
     j["jackpot_total"] = jackpot_;
     j["rewards_total"] = rewards_;
     j["jackpots"] = jackpots_;
+    j["jackpot_pots_start"] = potsStart_;
+    j["jackpot_pots_end"] = potsEnd_;
     j["level_start"] = levelStart_;
     j["level_end"] = levelEnd_;
     j["game_seconds"] = gameSeconds_;
@@ -171,6 +225,9 @@ HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
     auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
     player.spins = run.spins;
     player.seed_ = run.seed;
+    player.lines = run.lines;
+    player.lineBet = run.lineBet;
+    player.coins = run.coins;
     player.onSettled_ = run.settled;
     player.keepSettled = run.keepSettled;
     // A spin takes some seconds of game time, a long win show a minute or two at most.
@@ -178,6 +235,11 @@ HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
     const std::int64_t frames =
         run.maxFrames > 0 ? run.maxFrames : static_cast<std::int64_t>(run.spins + 10) * framesPerSpin;
     for (std::int64_t f = 0; f < frames && !player.Done(); ++f) engine.Step();
+    // What the last spin started (a bonus game, a reward window) is answered and paid before the end is
+    // taken, so coins_end is what the store keeps.
+    const auto windDown = static_cast<std::int64_t>(60 / (run.frameSeconds * run.timeScale)) + 1;
+    for (std::int64_t f = 0; f < windDown && player.Done() && !player.Idle(); ++f) engine.Step();
+    if (player.Done()) player.TakeEnd();
     if (!player.Done()) {
         player.Finish("out of frames");
         result.code = 4;

@@ -25,6 +25,8 @@ class SpinLedger;
 class HeadlessPlayer : public Component {
 public:
     int spins = 100;                // spins to play, paid and free together
+    int lines = 0, lineBet = 0;     // the bet to play (0: the panel's own), clamped as the panel clamps
+    int coins = 0;                  // > 0: the balance to start from (a long run at a high bet)
     float stuckWindowSeconds = 20;  // a window nobody can answer is closed after this long
 
     bool Done() const { return done_; }
@@ -39,6 +41,8 @@ public:
         std::string scene;
         int spins = 100;
         std::optional<std::uint64_t> seed;
+        int lines = 0, lineBet = 0;        // 0: the panel's own
+        int coins = 0;                     // > 0: the balance to start from
         float frameSeconds = 1.0f / 3.0f;  // the frame step (the engine takes at most a third of a second)
         float timeScale = 8;               // game seconds per second of step: the cycle works alike at any
         std::int64_t maxFrames = 0;        // 0: enough for the spins
@@ -62,6 +66,8 @@ private:
     Routine Drive();
     void AnswerWindows();
     void Finish(const char* why);
+    void TakeEnd();
+    bool Idle() const;
 
     Ref<SpinLedger> ledger_;
     std::vector<Subscription> subs_;
@@ -78,6 +84,8 @@ private:
     std::int64_t bet_ = 0, won_ = 0, jackpot_ = 0, rewards_ = 0, jackpots_ = 0;
     std::int64_t paidSpins_ = 0, freeSpins_ = 0;
     int levelStart_ = 0, levelEnd_ = 0;
+    int linesPlayed_ = 0, lineBetPlayed_ = 0;
+    std::int64_t potsStart_ = 0, potsEnd_ = 0;  // the three jackpots' amounts together
     float gameSeconds_ = 0;
 
     friend struct HeadlessPlayerAccess;

@@ -116,14 +116,32 @@ std::string LedgerText::Write(const std::vector<SpinRound>& rounds) {
 }
 
 std::vector<SpinRound> LedgerText::ReadRounds(const std::string& text) {
+    return TryReadRounds(text).value_or(std::vector<SpinRound>{});
+}
+
+std::optional<std::vector<SpinRound>> LedgerText::TryReadRounds(const std::string& text) {
     std::vector<SpinRound> rounds;
     if (text.empty()) return rounds;
     try {
-        for (const json& j : json::parse(text)) rounds.push_back(RoundFromJson(j));
+        const json a = json::parse(text);
+        if (!a.is_array()) return std::nullopt;
+        for (const json& j : a) rounds.push_back(RoundFromJson(j));
     } catch (const json::exception&) {
-        return {};
+        return std::nullopt;
     }
     return rounds;
+}
+
+std::optional<std::int64_t> LedgerText::ReadPendingBet(const std::string& text) {
+    try {
+        const json j = json::parse(text);
+        if (!j.is_object() || j.value("state", json()) != "pending") return std::nullopt;
+        const json& bet = j.at("bet");
+        if (!bet.is_number_integer() || bet.get<std::int64_t>() < 0) return std::nullopt;
+        return bet.get<std::int64_t>();
+    } catch (const json::exception&) {
+        return std::nullopt;
+    }
 }
 
 std::string LedgerText::Write(const LedgerTotals& t) {
@@ -140,6 +158,10 @@ std::string LedgerText::Write(const LedgerTotals& t) {
 }
 
 LedgerTotals LedgerText::ReadTotals(const std::string& text) {
+    return TryReadTotals(text).value_or(LedgerTotals{});
+}
+
+std::optional<LedgerTotals> LedgerText::TryReadTotals(const std::string& text) {
     LedgerTotals t;
     if (text.empty()) return t;
     try {

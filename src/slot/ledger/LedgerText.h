@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -21,6 +22,12 @@ public:
 
     static std::string Write(const LedgerTotals& t);
     static LedgerTotals ReadTotals(const std::string& text);
+
+    // As the Read functions, but nothing for text that does not read (empty text reads as none).
+    static std::optional<LedgerTotals> TryReadTotals(const std::string& text);
+    static std::optional<std::vector<SpinRound>> TryReadRounds(const std::string& text);
+    // The bet of a spin record that says it is pending, however damaged the rest of it is.
+    static std::optional<std::int64_t> ReadPendingBet(const std::string& text);
 };
 
 }  // namespace Tarvo

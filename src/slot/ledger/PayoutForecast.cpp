@@ -17,7 +17,9 @@ int GrowJackPot(int amount, int inc, int start) {
 
 int PayoutForecast::Increase(JackPotIncType type, int value, int start) {
     int unused = 0;
-    return static_cast<int>(JackPotGrowth::Of(type, value, start, 0, unused));
+    // The spin cycle adds the growth with saturation; an int beyond either end would wrap here instead.
+    return static_cast<int>(
+        std::clamp<std::int64_t>(JackPotGrowth::Of(type, value, start, 0, unused), INT_MIN, INT_MAX));
 }
 
 SpinOutcome PayoutForecast::Of(const SpinTicket& spin, int mini, int maxi, int mega) {

@@ -4,7 +4,9 @@
 #include <climits>
 
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/Time.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
@@ -91,32 +93,50 @@ void SpinLedger::AddSnapshot(PrefsBatch& batch) const {
         .SetFloat(player->saveLevelProgressKey, player->LevelProgress());
 }
 
-bool SpinLedger::Commit(PrefsBatch& batch, const char* what) {
-    if (Prefs().Commit(batch)) return true;
-    Log::Write(std::string("ledger: ") + what + " of spin " + LedgerNumber(record_.number) +
-               " could not be stored");
+PrefsBatch SpinLedger::HeldBatch() const { return held_ ? *held_ : PrefsBatch(); }
+
+// What the ledger keeps in memory is what the store holds: only a commit that went through moves the
+// totals and the balance the ledger counts from. One that failed leaves the held saves held, so they go
+// out with the next attempt, and the account's values as they stand then (the last entries) win over
+// whatever older value is held.
+bool SpinLedger::Store(PrefsBatch& batch, const LedgerTotals& totals, const char* what, std::int64_t number) {
+    const SlotPlayer* player = SlotPlayer::Instance();
+    AddSnapshot(batch);
+    if (Prefs().Commit(batch)) {
+        if (held_) held_->Clear();
+        totals_ = totals;
+        if (player) committedCoins_ = player->Coins();
+        problem_.clear();
+        return true;
+    }
+    problem_ = Prefs().Problem();
+    if (problem_.empty()) problem_ = "the save file refused it";
+    retryAt_ = Time::unscaledTime() + retrySeconds;
+    Log::Write(std::string("ledger: ") + what + " of spin " + LedgerNumber(number) +
+               " could not be stored (" + problem_ + ")");
     return false;
 }
 
-void SpinLedger::BookOther(std::int64_t expected) {
+std::int64_t SpinLedger::Moved(std::int64_t expected) const {
     const SlotPlayer* player = SlotPlayer::Instance();
-    if (!player) return;
-    totals_.other += std::int64_t{player->Coins()} - expected;
-    committedCoins_ = player->Coins();
+    return player ? std::int64_t{player->Coins()} - expected : 0;
 }
 
 void SpinLedger::CommitOutside() {
     const SlotPlayer* player = SlotPlayer::Instance();
     if (!held_ || open_ || staked_ || !player) return;
+    if (!problem_.empty() && Time::unscaledTime() < retryAt_) return;  // a full disk is not asked every frame
+    if (unsettled_) {
+        CommitSettled();
+        return;
+    }
     const bool moved = player->Coins() != committedCoins_;
     if (held_->Empty() && !moved) return;
+    LedgerTotals next = totals_;
+    next.other += Moved(committedCoins_);
     PrefsBatch batch = *held_;
-    held_->Clear();
-    if (moved) {
-        BookOther(committedCoins_);
-        batch.SetString(TotalsKey(MachineName()), LedgerText::Write(totals_));
-    }
-    Commit(batch, "the saves after");
+    if (moved) batch.SetString(TotalsKey(MachineName()), LedgerText::Write(next));
+    Store(batch, next, "the saves after", totals_.spins);
 }
 
 // ---- the spin cycle's hooks
@@ -140,7 +160,13 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     if (open_) {
         Log::Write("ledger: spin " + LedgerNumber(record_.number) +
                    " was never settled; closed as it stands");
-        CommitSettled(false);
+        settleRecovered_ = false;
+        CommitSettled();
+    }
+    // The last spin's payment goes first: no bet is stored on top of a balance the store has not got.
+    if (unsettled_ && !CommitSettled()) {
+        Refuse(spin, StoreRefusal());
+        return;
     }
     const std::string name = MachineName();
     PayoutForecast payout(*machine_.eval);
@@ -157,27 +183,56 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     payout.maxiStart = controls->maxiStart;
     payout.megaStart = controls->megaStart;
 
-    record_ = {};
-    record_.number = totals_.spins + 1;
-    record_.time = WallClock().UnixSeconds();
-    record_.spin = spin;
-    record_.pay = payout.Of(spin, controls->MiniJackPot(), controls->MaxiJackPot(), controls->MegaJackPot());
+    SpinRecord rec;
+    rec.number = totals_.spins + 1;
+    rec.time = WallClock().UnixSeconds();
+    rec.spin = spin;
+    rec.pay = payout.Of(spin, controls->MiniJackPot(), controls->MaxiJackPot(), controls->MegaJackPot());
+    // A balance holds at most 2 147 483 647 coins: a spin whose win would pass that is not played, rather
+    // than paid short.
+    if (std::int64_t{player->Coins()} + rec.pay.Credit() > INT_MAX) {
+        Refuse(spin,
+               "Your balance cannot hold this spin's win: a balance holds at most 2 147 483 647 coins. "
+               "Nothing was taken.");
+        return;
+    }
 
     // Whatever else moved the coins since the last commit is no part of this spin's bet.
-    const std::int64_t other = totals_.other;
-    BookOther(committedCoins_ - spin.bet);
+    LedgerTotals next = totals_;
+    next.other += Moved(committedCoins_ - spin.bet);
     PrefsBatch batch = *held_;
-    held_->Clear();
-    AddSnapshot(batch);
-    batch.SetString(SpinKey(name), LedgerText::Write(record_)).SetInt(FreeSpinsKey(name), spin.freeSpinsLeft);
-    if (totals_.other != other) batch.SetString(TotalsKey(name), LedgerText::Write(totals_));
-    Commit(batch, "the bet");
+    batch.SetString(SpinKey(name), LedgerText::Write(rec)).SetInt(FreeSpinsKey(name), spin.freeSpinsLeft);
+    if (next.other != totals_.other) batch.SetString(TotalsKey(name), LedgerText::Write(next));
+    if (!Store(batch, next, "the bet", rec.number)) {
+        Refuse(spin, StoreRefusal());
+        return;
+    }
+    record_ = rec;
 
     staked_ = false;
     open_ = true;
     levelAtRotate_ = player->Level();
     progressAtRotate_ = player->LevelProgress();
     RotatedEvent.Raise(record_);
+}
+
+// The bet could not be stored: the spin does not happen. What the cycle took is given back here, where
+// it is held with the rest for the next commit, and the cycle is told why.
+std::string SpinLedger::StoreRefusal() const {
+    return "This spin cannot be stored: " + problem_ + ". Nothing was taken.";
+}
+
+void SpinLedger::Refuse(const SpinTicket& spin, const std::string& why) {
+    staked_ = false;
+    SlotPlayer* player = SlotPlayer::Instance();
+    if (spin.freeSpin) {
+        if (controls) controls->SetFreeSpinsCount(LedgerInt(std::int64_t{controls->FreeSpins()} + 1));
+    } else if (player && spin.bet > 0) {
+        player->AddCoins(LedgerInt(spin.bet));
+    }
+    Log::Write("ledger: " + why);
+    if (SlotController* slot = slot_.get()) slot->RefuseSpin(why);
+    RefusedEvent.Raise(why);
 }
 
 void SpinLedger::Settle(const SpinPayout* paid) {
@@ -190,7 +245,8 @@ void SpinLedger::Settle(const SpinPayout* paid) {
                    LedgerNumber(paid->freeSpins) + " free spins; its stops pay " + LedgerNumber(pay.coins) +
                    ", " + LedgerNumber(pay.jackPotCoins) + ", " + LedgerNumber(pay.freeSpins));
     CheckPaid();
-    CommitSettled(false);
+    settleRecovered_ = false;
+    CommitSettled();
 }
 
 void SpinLedger::CheckPaid() const {
@@ -205,38 +261,48 @@ void SpinLedger::CheckPaid() const {
                    LedgerNumber(pay.Credit()) + " coins and leave " + LedgerNumber(freeSpins));
 }
 
-void SpinLedger::CommitSettled(bool recovered) {
+// Stores the open spin's payment with its "settled" mark. When the store refuses, the spin stays pending
+// there (its bet taken, nothing paid) while the player sees it paid here: the payment is then tried again
+// with every later commit, and no other balance is stored until it lands.
+bool SpinLedger::CommitSettled() {
     const std::string name = MachineName();
-    const SpinOutcome& pay = record_.pay;
-    record_.settled = true;
+    SpinRecord rec = record_;
+    const SpinOutcome& pay = rec.pay;
+    rec.settled = true;
 
     std::vector<SpinRound> history = History(name);
-    history.insert(history.begin(), SpinRound{record_.time, record_.spin.stops, record_.spin.bet,
-                                              record_.spin.lineBet, record_.spin.lines, record_.spin.freeSpin,
-                                              pay.Credit(), pay.jackPotCoins, pay.freeSpins});
+    history.insert(history.begin(),
+                   SpinRound{rec.time, rec.spin.stops, rec.spin.bet, rec.spin.lineBet, rec.spin.lines,
+                             rec.spin.freeSpin, pay.Credit(), pay.jackPotCoins, pay.freeSpins});
     if (history.size() > HistoryLength) history.resize(HistoryLength);
 
-    totals_.spins = record_.number;
-    (record_.spin.freeSpin ? totals_.freeSpins : totals_.paidSpins) += 1;
-    totals_.bet += record_.spin.bet;
-    totals_.won += pay.coins;
-    totals_.jackpot += pay.jackPotCoins;
-    totals_.jackpots += pay.jackPotCoins > 0 ? 1 : 0;
-    totals_.recovered += recovered ? 1 : 0;
-    BookOther(committedCoins_ + pay.Credit());  // a credit beyond what the stops pay is no part of them
+    LedgerTotals next = totals_;
+    next.spins = rec.number;
+    (rec.spin.freeSpin ? next.freeSpins : next.paidSpins) += 1;
+    next.bet += rec.spin.bet;
+    next.won += pay.coins;
+    next.jackpot += pay.jackPotCoins;
+    next.jackpots += pay.jackPotCoins > 0 ? 1 : 0;
+    next.recovered += settleRecovered_ ? 1 : 0;
+    next.other +=
+        Moved(committedCoins_ + pay.Credit());  // a credit beyond what the stops pay is no part of them
 
-    PrefsBatch batch = held_ ? *held_ : PrefsBatch();
-    if (held_) held_->Clear();
-    AddSnapshot(batch);
-    batch.SetString(SpinKey(name), LedgerText::Write(record_))
+    PrefsBatch batch = HeldBatch();
+    batch.SetString(SpinKey(name), LedgerText::Write(rec))
         .SetString(HistoryKey(name), LedgerText::Write(history))
-        .SetString(TotalsKey(name), LedgerText::Write(totals_))
-        .SetInt(FreeSpinsKey(name),
-                controls ? controls->FreeSpins()
-                         : LedgerInt(std::int64_t{record_.spin.freeSpinsLeft} + pay.freeSpins));
-    Commit(batch, "the payment");
+        .SetString(TotalsKey(name), LedgerText::Write(next))
+        .SetInt(FreeSpinsKey(name), controls
+                                        ? controls->FreeSpins()
+                                        : LedgerInt(std::int64_t{rec.spin.freeSpinsLeft} + pay.freeSpins));
     open_ = false;
+    if (!Store(batch, next, "the payment", rec.number)) {
+        unsettled_ = true;
+        return false;
+    }
+    unsettled_ = false;
+    record_ = rec;
     SettledEvent.Raise(record_);
+    return true;
 }
 
 // ---- paying a spin the spin cycle did not finish
@@ -264,9 +330,13 @@ void SpinLedger::OnDestroy() {
         Pay(record_.pay, std::int64_t{player->Coins()} - committedCoins_);
         if (player->Level() == levelAtRotate_ && player->LevelProgress() == progressAtRotate_)
             player->AddLevelProgress(record_.pay.levelProgress);
-        CommitSettled(false);
-    } else if (!open_) {
+        settleRecovered_ = false;
+        CommitSettled();
+    } else if (unsettled_) {
+        CommitSettled();  // a last try; if it fails the store keeps the spin pending for the next start
+    } else {
         staked_ = false;
+        retryAt_ = 0;
         CommitOutside();
     }
     // A spin still open without its account keeps its pending record: the next start pays it in full.
@@ -277,7 +347,18 @@ void SpinLedger::OnDestroy() {
 
 void SpinLedger::RestoreFreeSpins() {
     const std::string name = MachineName();
-    const int freeSpins = Prefs().GetInt(FreeSpinsKey(name), 0);
+    const std::string key = FreeSpinsKey(name);
+    int freeSpins = Prefs().GetInt(key, 0);
+    if (std::string bad = Prefs().Damaged(key); !bad.empty()) {
+        PrefsDamage::Report(key, bad, "no free spins");
+        freeSpins = 0;
+    } else if (freeSpins < 0 || freeSpins > MaxKeptFreeSpins) {
+        const int used = std::clamp(freeSpins, 0, MaxKeptFreeSpins);
+        PrefsDamage::Report(
+            key, LedgerNumber(freeSpins) + " free spins (0 to " + LedgerNumber(MaxKeptFreeSpins) + " belong)",
+            LedgerNumber(used) + " free spins");
+        freeSpins = used;
+    }
     if (freeSpins <= 0 || !controls) return;
     // They are played at the lines and bet they were won at, as they would have been without the break.
     if (auto last = LastSpin(name)) {
@@ -286,6 +367,45 @@ void SpinLedger::RestoreFreeSpins() {
     }
     controls->SetFreeSpinsCount(freeSpins);
     Log::Write("ledger: " + LedgerNumber(freeSpins) + " free spins kept from the last visit of " + name);
+}
+
+// Records that do not read are never taken for none silently: the player is told, the file is copied
+// aside, and a spin that was pending gives its bet back when the bet can still be read.
+void SpinLedger::CheckStoredRecords(const std::string& name) {
+    auto unreadable = [](const std::string& key, const std::string& text) {
+        std::string bad = Prefs().Damaged(key);
+        if (bad.empty() && !text.empty()) {
+            const std::string start = text.size() > 20 ? text.substr(0, 20) + "..." : text;
+            bad = "a record that does not read (\"" + start + "\")";
+        }
+        return bad;
+    };
+    const std::string spinKey = SpinKey(name);
+    const std::string spinText = Prefs().GetString(spinKey);
+    if (!LedgerText::ReadRecord(spinText)) {
+        if (std::string bad = unreadable(spinKey, spinText); !bad.empty()) {
+            const std::optional<std::int64_t> bet = LedgerText::ReadPendingBet(spinText);
+            // The key goes in the same commit as the bet, so a restart does not give it back twice.
+            held_->DeleteKey(spinKey);
+            PrefsDamage::Report(
+                spinKey, bad,
+                bet && *bet > 0 ? "its bet of " + Format::Coins(*bet) + " coins given back" : "no spin");
+            if (SlotPlayer* player = SlotPlayer::Instance(); player && bet && *bet > 0)
+                player->AddCoins(LedgerInt(*bet));
+            else
+                CommitOutside();
+        }
+    }
+    const std::string totalsKey = TotalsKey(name);
+    const std::string totalsText = Prefs().GetString(totalsKey);
+    if (!LedgerText::TryReadTotals(totalsText))
+        if (std::string bad = unreadable(totalsKey, totalsText); !bad.empty())
+            PrefsDamage::Report(totalsKey, bad, "totals counted from zero");
+    const std::string historyKey = HistoryKey(name);
+    const std::string historyText = Prefs().GetString(historyKey);
+    if (!LedgerText::TryReadRounds(historyText))
+        if (std::string bad = unreadable(historyKey, historyText); !bad.empty())
+            PrefsDamage::Report(historyKey, bad, "an empty history");
 }
 
 void SpinLedger::Join(SlotController& slot) {
@@ -341,6 +461,7 @@ Routine SpinLedger::Recover() {
     subs_.push_back(player.ChangeCoinsEvent.Subscribe([this](int) { CommitOutside(); }));
     subs_.push_back(player.ChangeLevelEvent.Subscribe([this](int, int, bool) { CommitOutside(); }));
     subs_.push_back(player.ChangeLevelProgressEvent.Subscribe([this](float) { CommitOutside(); }));
+    CheckStoredRecords(name);
 
     std::optional<SpinRecord> last = LastSpin(name);
     if (last && !last->settled) {
@@ -357,11 +478,13 @@ Routine SpinLedger::Recover() {
         Pay(record_.pay, 0);
         player.AddLevelProgress(record_.pay.levelProgress);
         const std::int64_t credit = record_.pay.Credit();
-        CommitSettled(true);
+        settleRecovered_ = true;
+        const bool stored = CommitSettled();
         if (SlotGuiController* gui = SlotGuiController::Instance())
             gui->ShowMessage("",
-                             credit > 0 ? "Your last spin was paid: " + Format::Coins(credit) + " coins."
-                                        : "Your last spin was settled: no win.",
+                             !stored ? "Your last spin is paid but cannot be stored yet: " + problem_ + "."
+                             : credit > 0 ? "Your last spin was paid: " + Format::Coins(credit) + " coins."
+                                          : "Your last spin was settled: no win.",
                              recoveredMessageTime, nullptr);
     }
     RestoreFreeSpins();

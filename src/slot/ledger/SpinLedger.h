@@ -37,9 +37,12 @@ struct SpinPayout;
 class SpinLedger : public Component, private CreditBook {
 public:
     static constexpr int HistoryLength = 10;
+    // Free spins kept across a restart are at most this many; a stored count beyond is damage.
+    static constexpr int MaxKeptFreeSpins = 10000;
 
     Ref<SlotControls> controls;
     float recoveredMessageTime = 2.5f;  // seconds the "last spin paid" message shows
+    float retrySeconds = 1;             // after a write the store refused, the next try between spins
 
     static void Fields(FieldList<SpinLedger>& f);
 
@@ -66,9 +69,15 @@ public:
     // The spin between Rotate and Settle, if any.
     const SpinRecord* Open() const { return open_ ? &record_ : nullptr; }
 
-    Event<> StakedEvent;                    // the account's saves held; the bet is about to be taken
-    Event<const SpinRecord&> RotatedEvent;  // committed pending, the reels about to turn
-    Event<const SpinRecord&> SettledEvent;  // committed settled (live or recovered)
+    Event<> StakedEvent;                     // the account's saves held; the bet is about to be taken
+    Event<const SpinRecord&> RotatedEvent;   // committed pending, the reels about to turn
+    Event<const SpinRecord&> SettledEvent;   // committed settled (live or recovered)
+    Event<const std::string&> RefusedEvent;  // a spin's bet could not be stored: the spin did not happen
+
+    // Why the last commit failed ("the disk is full"); empty once one has gone through.
+    const std::string& Problem() const { return problem_; }
+    // A settled spin whose payment the store has not taken yet.
+    bool Unsettled() const { return unsettled_; }
 
     // --- the store, by machine (its scene's name)
     static std::string SpinKey(const std::string& machine) { return machine + "_tv_slot_spin"; }
@@ -95,15 +104,20 @@ private:
     void ReleaseSaves();
     // The account's values as they stand, so a transaction holds them whatever was held.
     void AddSnapshot(PrefsBatch& batch) const;
-    bool Commit(PrefsBatch& batch, const char* what);
+    PrefsBatch HeldBatch() const;
+    // Commits the batch with the account's values; on success the totals and the balance are stored.
+    bool Store(PrefsBatch& batch, const LedgerTotals& totals, const char* what, std::int64_t number);
     // Between spins: what the account and the panel saved goes out at once, with the coins it moved.
     void CommitOutside();
-    // Books the coins moved since the last commit beyond `expected` as credits of no spin.
-    void BookOther(std::int64_t expected);
+    // The coins moved since the last commit beyond `expected`: credits of no spin.
+    std::int64_t Moved(std::int64_t expected) const;
+    std::string StoreRefusal() const;
+    void Refuse(const SpinTicket& spin, const std::string& why);
     void Pay(const SpinOutcome& pay, std::int64_t coinsAlreadyPaid);
-    void CommitSettled(bool recovered);
+    bool CommitSettled();
     void CheckPaid() const;
     void RestoreFreeSpins();
+    void CheckStoredRecords(const std::string& name);
     // A credit through the account (a purchase, a reward) lands with the machine's totals.
     void BookCredit(PrefsBatch& batch, int coins) override;
     void CreditBooked(int coins) override;
@@ -113,12 +127,16 @@ private:
     bool ready_ = false;
     bool staked_ = false;
     bool open_ = false;
+    bool unsettled_ = false;
+    bool settleRecovered_ = false;  // the spin being settled was found pending at the start
+    std::string problem_;
+    float retryAt_ = 0;
     std::shared_ptr<PrefsBatch> held_;
     std::vector<Subscription> subs_;
     std::unique_ptr<WinEvaluator> eval_;
     Ref<SlotController> slot_;
     SpinRecord record_;
-    LedgerTotals totals_;
+    LedgerTotals totals_;              // as stored
     std::int64_t committedCoins_ = 0;  // the balance as the ledger last committed it
     int levelAtRotate_ = 0;
     float progressAtRotate_ = 0;

@@ -16,9 +16,9 @@ struct CycleFigures {
     std::string method;  // "literal", "decomposition" or "pruned"
     double seconds = 0;  // wall time of the exact part
 
-    int lines = 0;    // lines played by the live figures (a prefix of the machine's lines)
-    int lineBet = 1;  // the line bet they assume
-    std::uint64_t combinations = 0;
+    int lines = 0;          // lines played by the live figures (a prefix of the machine's lines)
+    int lineBet = 1;        // the line bet they assume
+    Wide combinations = 0;  // 5 reels of 10 000 stops pass 64 bits
 
     CycleSums spec;  // the Part's CalcWin() over every line of the machine
 
@@ -41,7 +41,14 @@ struct CycleFigures {
     std::array<std::uint64_t, 3> jackPots{};  // combinations winning Mini, Maxi, Mega
 
     double TotalBet() const { return static_cast<double>(lines) * lineBet; }
-    double SpecPayoutPercent() const { return spec.PayoutPercent(); }
+    // These figures (worked out at line bet 1) at another line bet: coins (and free spins, level progress)
+    // grow with it as the machine says; exact while no win saturates.
+    CycleFigures AtLineBet(int bet, bool coinsByBet, bool spinsByBet) const;
+    // The Part's figure over the combinations (spec.calcs stops at the 64-bit top).
+    double SpecPayoutPercent() const;
+    // A cycle sum stuck at the top of its range: the figures from it are no figures.
+    // (The squares' sum alone saturating takes only the spread: SdPerSpin() is none then.)
+    bool Saturated() const { return paid == WideTop || freeSpins == WideTop; }
     double RtpPercent() const;
     double FreeSpinsPerSpin() const;
     // The return with every free spin played out at the same bet; none when a spin earns >= 1 on average.

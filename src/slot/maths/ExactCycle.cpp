@@ -4,6 +4,7 @@
 #include <bit>
 #include <chrono>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <unordered_map>
 
@@ -15,7 +16,7 @@ using Bits = std::vector<std::uint64_t>;
 
 // Cycle sums of saturated wins can pass 128 bits; every term is >= 0, so sticking at the top gives the
 // same sum in any order.
-constexpr Wide WideMax = ~(static_cast<unsigned __int128>(1) << 127);
+constexpr Wide WideMax = WideTop;
 Wide Add(Wide a, Wide b) {
     Wide r;
     return __builtin_add_overflow(a, b, &r) ? WideMax : r;
@@ -288,12 +289,15 @@ private:
 };
 
 // The ids a reel shows at each stop, through the evaluator's own window rule.
-std::vector<std::vector<int>> ReelWindows(const WinEvaluator& eval, int reel) {
+// A held reel (`held` gives its stop, -1 for a reel that turns) shows the one window of its stop.
+std::vector<std::vector<int>> ReelWindows(const WinEvaluator& eval, int reel,
+                                          const std::vector<int>& held = {}) {
     const Machine& m = eval.machine();
     std::vector<int> stops(eval.ReelsCount(), 0), window(eval.CellsCount());
     std::vector<std::vector<int>> out;
     const int n = static_cast<int>(m.reels[reel].symbOrder.size());
-    for (int k = 0; k < n; ++k) {
+    const bool fixed = reel < static_cast<int>(held.size()) && held[reel] >= 0;
+    for (int k = fixed ? held[reel] : 0; k < (fixed ? held[reel] + 1 : n); ++k) {
         stops[reel] = k;
         eval.WindowAt(stops, window);
         out.emplace_back(window.begin() + eval.CellIndex(reel, 0),
@@ -324,8 +328,9 @@ std::vector<std::vector<int>> LineRows(const WinEvaluator& eval) {
 // The pruned depth-first walk over the stops.
 class PrunedWalk {
 public:
-    PrunedWalk(const WinEvaluator& eval, const SpinRules& rules, const Events& events, int played, Bag& bag)
-        : eval_(eval), rules_(rules), events_(events), auto_(eval), played_(played), bag_(bag) {
+    PrunedWalk(const WinEvaluator& eval, const RowAutomaton& automaton, const SpinRules& rules,
+               const Events& events, int played, Bag& bag, const std::vector<int>& held = {})
+        : eval_(eval), rules_(rules), events_(events), auto_(automaton), played_(played), bag_(bag) {
         const Machine& m = eval.machine();
         reels_ = eval.ReelsCount();
         lines_ = eval.LinesCount();
@@ -333,7 +338,7 @@ public:
         groups_.resize(reels_);
         for (int r = 0; r < reels_; ++r) {
             std::map<std::vector<int>, int> seen;  // per stop: each line's class, then the scatter count
-            for (const auto& ids : ReelWindows(eval, r)) {
+            for (const auto& ids : ReelWindows(eval, r, held)) {
                 std::vector<int> key;
                 for (int l = 0; l < lines_; ++l)
                     key.push_back(auto_.ClassOf(
@@ -430,7 +435,7 @@ private:
     const WinEvaluator& eval_;
     const SpinRules& rules_;
     const Events& events_;
-    RowAutomaton auto_;
+    const RowAutomaton& auto_;
     int played_, reels_ = 0, lines_ = 0;
     Bag& bag_;
     std::vector<std::vector<Group>> groups_;
@@ -443,7 +448,7 @@ private:
 
 // The jackpot each combination wins, from the symbol counts of the reels: a count that can no longer
 // reach the smallest jackpot is dropped, so few count vectors survive to the last reels.
-std::array<Wide, 3> JackPotCounts(const WinEvaluator& eval) {
+std::array<Wide, 3> JackPotCounts(const WinEvaluator& eval, const std::vector<int>& held = {}) {
     std::array<Wide, 3> out{};
     const Machine& m = eval.machine();
     if (!m.UseAnyJackPot()) return out;
@@ -485,7 +490,7 @@ std::array<Wide, 3> JackPotCounts(const WinEvaluator& eval) {
     int remaining = eval.CellsCount();
     for (int r = 0; r < eval.ReelsCount(); ++r) {
         std::map<std::vector<int>, std::int64_t> windows;  // per reel: each tracked symbol's count
-        for (const auto& ids : ReelWindows(eval, r)) {
+        for (const auto& ids : ReelWindows(eval, r, held)) {
             std::vector<int> add(tracked.size(), 0);
             for (int id : ids)
                 if (m.IsSymbol(id) && slot[id] >= 0) ++add[slot[id]];
@@ -567,7 +572,55 @@ LineCycle DecomposeLine(const WinEvaluator& eval, const RowAutomaton& a, const s
 
 std::uint64_t Narrow(Wide v) { return static_cast<std::uint64_t>(v); }
 
+// The joint sums out of a bag into the figures.
+void TakeJoint(CycleFigures& f, const Bag& bag) {
+    f.paidSquares = bag.paidSquares;
+    f.hits = Narrow(bag.hits);
+    f.spec.wins = Narrow(bag.specWins);
+    f.topAward = bag.top;
+    f.topAwardCount = Narrow(bag.topCount);
+    for (const Wide& e : bag.events) f.eventSpins.push_back(Narrow(e));
+    for (const Wide& k : bag.winLines) f.winLinesSpins.push_back(Narrow(k));
+}
+
 }  // namespace
+
+std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
+                                              const std::vector<std::vector<int>>& heldStops) const {
+    const Machine& m = eval_.machine();
+    const Events events(m);
+    const SpinRules rules(eval_, events, std::max(1, lineBet));
+    const RowAutomaton a(eval_);
+    std::vector<CycleFigures> out;
+    for (const auto& held : heldStops) {
+        CycleFigures f;
+        f.method = Name(CycleMethod::Pruned);
+        f.lines = std::clamp(lines, 0, eval_.LinesCount());
+        f.lineBet = std::max(1, lineBet);
+        f.spec.lines = eval_.LinesCount();
+        Wide combos = m.reels.empty() ? 0 : 1;
+        for (int r = 0; r < m.ReelsCount(); ++r)
+            if (r >= static_cast<int>(held.size()) || held[r] < 0)
+                combos *= static_cast<std::int64_t>(m.reels[r].symbOrder.size());
+        f.combinations = combos;
+        f.spec.calcs = Narrow(std::min<Wide>(combos, std::numeric_limits<std::uint64_t>::max()));
+        f.events = events.names;
+        if (combos > 0) {
+            Bag bag;
+            bag.events.assign(events.names.size(), 0);
+            PrunedWalk(eval_, a, rules, events, f.lines, bag, held).Run();
+            const auto jp = JackPotCounts(eval_, held);
+            for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);
+            f.paid = bag.paid;
+            f.freeSpins = bag.freeSpins;
+            f.spec.linePay = bag.specLine;
+            f.spec.scatterPay = bag.specScatter;
+            TakeJoint(f, bag);
+        }
+        out.push_back(std::move(f));
+    }
+    return out;
+}
 
 const char* ExactCycle::Name(CycleMethod method) {
     switch (method) {
@@ -607,8 +660,8 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
     f.spec.lines = eval_.LinesCount();
     Wide combos = m.reels.empty() ? 0 : 1;
     for (const auto& reel : m.reels) combos *= static_cast<std::int64_t>(reel.symbOrder.size());
-    f.combinations = Narrow(combos);
-    f.spec.calcs = f.combinations;
+    f.combinations = combos;
+    f.spec.calcs = Narrow(std::min<Wide>(combos, std::numeric_limits<std::uint64_t>::max()));
 
     const Events events(m);
     f.events = events.names;
@@ -630,7 +683,10 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
             if (r.jackPotType != JackPotType::None) ++f.jackPots[static_cast<int>(r.jackPotType) - 1];
         });
     } else {
-        if (f.joint) PrunedWalk(eval_, rules, events, f.lines, bag).Run();
+        if (f.joint) {
+            const RowAutomaton a(eval_);
+            PrunedWalk(eval_, a, rules, events, f.lines, bag).Run();
+        }
         const auto jp = JackPotCounts(eval_);
         for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);
     }
@@ -682,15 +738,7 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
         f.spec.linePay = bag.specLine;
         f.spec.scatterPay = bag.specScatter;
     }
-    if (f.joint) {
-        f.paidSquares = bag.paidSquares;
-        f.hits = Narrow(bag.hits);
-        f.spec.wins = Narrow(bag.specWins);
-        f.topAward = bag.top;
-        f.topAwardCount = Narrow(bag.topCount);
-        for (const Wide& e : bag.events) f.eventSpins.push_back(Narrow(e));
-        for (const Wide& k : bag.winLines) f.winLinesSpins.push_back(Narrow(k));
-    }
+    if (f.joint) TakeJoint(f, bag);
     f.seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     return f;
 }

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "slot/maths/CycleFigures.h"
 #include "slot/maths/WinEvaluator.h"
@@ -33,6 +34,11 @@ public:
     // `lines` (the first lines of the machine) and `lineBet` are what the live figures assume. Without
     // `joint`, the decomposition leaves out the figures only a walk gives (the returns come quicker).
     CycleFigures Run(CycleMethod method, int lines, int lineBet, bool joint = true) const;
+
+    // The pruned walk with some reels held: per entry of `heldStops`, a stop per reel (-1: the reel turns).
+    // The combinations are those of the turning reels.
+    std::vector<CycleFigures> RunHeld(int lines, int lineBet,
+                                      const std::vector<std::vector<int>>& heldStops) const;
 
     // No multiplier above 1 on a pay row or a scatter row: the lines add up independently.
     bool DecompositionValid() const;

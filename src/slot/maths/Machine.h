@@ -15,6 +15,12 @@ namespace Tarvo {
 // names are the slot controller's and the control panel's designer names.
 class Machine {
 public:
+    // What a machine file may hold: enough for any real machine, little enough for the exact sums and the
+    // window search to stay quick and small.
+    static constexpr int MaxRows = 20;
+    static constexpr int MaxStops = 100'000;
+    static constexpr int MaxLines = 10'000;
+
     std::string name;  // the file's name without ".json"
 
     std::vector<MachineSymbol> slotIcons;  // a symbol id is an index here

@@ -204,8 +204,13 @@ private:
         Fields(e, {"symbOrder", "rows"});
         MachineReel reel;
         Int(e, "rows", reel.rows);
-        if (reel.rows < 1) Fail("rows", "a reel shows at least one row, got " + std::to_string(reel.rows));
+        if (reel.rows < 1 || reel.rows > Machine::MaxRows)
+            Fail("rows", "a reel shows 1 to " + std::to_string(Machine::MaxRows) + " rows, got " +
+                             std::to_string(reel.rows));
         if (!e.contains("symbOrder")) ctx_.Fail("missing 'symbOrder'");
+        if (e["symbOrder"].is_array() && e["symbOrder"].size() > static_cast<std::size_t>(Machine::MaxStops))
+            Fail("symbOrder",
+                 "a strip holds at most 100 000 stops, got " + std::to_string(e["symbOrder"].size()));
         ReadList(e, "symbOrder", [&](const Json& v) { reel.symbOrder.push_back(SymbolOrAny(v, false)); });
         if (reel.symbOrder.empty()) Fail("symbOrder", "the strip is empty");
         m_.reels.push_back(std::move(reel));
@@ -261,13 +266,20 @@ private:
             if (lines.get<std::string>() != "all ways")
                 ctx_.Fail("expected a list of lines or \"all ways\", got " + lines.dump());
             std::vector<int> counts;
-            for (const auto& reel : m_.reels) counts.push_back(reel.rows);
+            long long ways = 1;
+            for (const auto& reel : m_.reels) counts.push_back(reel.rows), ways *= reel.rows;
+            if (ways > Machine::MaxLines)
+                ctx_.Fail("\"all ways\" makes " + std::to_string(ways) +
+                          " lines here; a machine has at most 10 000");
             for (auto& combo : Machine::CreateRCCombos(counts)) {
                 for (int& row : combo) row -= 1;  // 1-based probe numbers, 0 for none
                 m_.payLines.push_back(std::move(combo));
             }
             return;
         }
+        if (lines.is_array() && lines.empty()) Fail("payLines", "a machine needs at least one line");
+        if (lines.is_array() && lines.size() > static_cast<std::size_t>(Machine::MaxLines))
+            Fail("payLines", "a machine has at most 10 000 lines, got " + std::to_string(lines.size()));
         ReadList(j, "payLines", [&](const Json& line) {
             if (!line.is_array() || static_cast<int>(line.size()) != m_.ReelsCount())
                 ctx_.Fail("expected one row per reel (" + std::to_string(m_.ReelsCount()) + "), got " +

@@ -6,6 +6,8 @@ namespace Tarvo {
 
 // Sums over a whole reel cycle: 30^5 stops times a compounded multiplier overflow 64 bits.
 using Wide = __int128;
+// Where a saturated cycle sum sticks.
+inline constexpr Wide WideTop = static_cast<Wide>(~(static_cast<unsigned __int128>(1) << 127));
 
 // Coin, free-spin and multiplier arithmetic that sticks at the top instead of wrapping.
 inline std::int64_t SatAdd(std::int64_t a, std::int64_t b) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "audio/SlotSoundController.h"
 #include "platform/engine/SceneManager.h"
@@ -31,7 +32,7 @@ TARVO_COMPONENT(SlotController);
 namespace {
 constexpr float kReelPoll = 0.2f;   // reels and the win show
 constexpr float kPopUpPoll = 0.1f;  // pop-ups and mini-games
-constexpr float kMessageTime = 1.5f;
+constexpr float kRefusalTime = 4;   // a spin the store refused: longer, it is news the player must read
 constexpr float kBigWinTime = 3;
 constexpr float kJackPotShowLong = 5;  // free spins or auto spins follow: the show closes by itself
 constexpr float kJackPotShowShort = 3;
@@ -64,7 +65,7 @@ void SlotController::Fields(FieldList<SlotController>& f) {
         "useLineBetProgressMultiplier", &S::useLineBetProgressMultiplier)(
         "loseSpinLevelProgress", &S::loseSpinLevelProgress)("winSpinLevelProgress", &S::winSpinLevelProgress)(
         "slotTilesCount", &S::slotTilesCount)("useWildInFirstPosition", &S::useWildInFirstPosition)(
-        "linebet", &S::linebet)("machineFile", &S::machineFile);
+        "linebet", &S::linebet)("machineFile", &S::machineFile)("autoWinWait", &S::autoWinWait);
 }
 
 void SlotController::Methods(MethodList<SlotController>& m) { m("SpinPress", &SlotController::SpinPress); }
@@ -336,9 +337,9 @@ bool SlotController::NoPopUp() const {
     return !gui || gui->HasNoPopUp();
 }
 
-void SlotController::Message(const std::string& text) const {
+void SlotController::Message(const std::string& text, float seconds) const {
     if (SlotGuiController* gui = MGUI())
-        gui->ShowMessage("", text, kMessageTime, nullptr);
+        gui->ShowMessage("", text, seconds, nullptr);
     else
         Log::Write("slot: " + text);
 }
@@ -386,12 +387,13 @@ void SlotController::RunSlots() {
     } else {
         Message("You have no money.");
         c->ResetAutoSpinsMode();
+        NoMoneyEvent.Raise();
     }
 }
 
 void SlotController::StartSpin() { spinRoutine_ = StartRoutine(RunSlotsAsync()); }
 
-void SlotController::RotateSlots(std::function<void()> rotCallBack) {
+bool SlotController::RotateSlots(std::function<void()> rotCallBack) {
     static std::vector<int> none;
     std::vector<int>& stops = rng_ ? rng_->GetRandSymbols() : none;
     const int reels = static_cast<int>(stops.size());
@@ -439,7 +441,9 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
     ticket_.freeSpin = isFreeSpin;
     ticket_.freeSpinsLeft = c ? c->FreeSpins() : 0;
     ticket_.autoSpin = c && c->Auto();
+    refusal_.clear();
     SpinRotateEvent.Raise(ticket_);
+    if (!refusal_.empty()) return false;
 
     ParallelTween turn;
     for (int r = 0; r < reels; ++r) {
@@ -454,6 +458,7 @@ void SlotController::RotateSlots(std::function<void()> rotCallBack) {
         });
     }
     turn.Start(std::move(rotCallBack));
+    return true;
 }
 
 void SlotController::IncreaseJackPots() {
@@ -519,11 +524,24 @@ Routine SlotController::RunSlotsAsync() {
         s->StopAllClip(false);
         s->SoundPlayRotation(0);
     }
-    RotateSlots([flags] {
-        if (SlotSoundController* s = MSound()) s->StopLoopClip();
-        flags->reelsStopped = true;
-    });
+    if (!RotateSlots([flags] {
+            if (SlotSoundController* s = MSound()) s->StopLoopClip();
+            flags->reelsStopped = true;
+        })) {
+        // Nothing was taken and nothing turned: the player is told why and may try again.
+        slotsRunned = false;
+        isFreeSpin = false;
+        c->ResetAutoSpinsMode();
+        if (SlotSoundController* s = MSound()) {
+            s->StopLoopClip();
+            s->PlayCurrentMusic();
+        }
+        SetInputActivity(true);
+        Message(std::exchange(refusal_, {}), kRefusalTime);
+        co_return;
+    }
     while (!flags->reelsStopped) co_await WaitSeconds(kReelPoll);
+    const float stoppedAt = Time::time();
 
     // Phase 2: evaluation.
     EndSpinEvent.Raise();
@@ -628,13 +646,20 @@ Routine SlotController::RunSlotsAsync() {
         slotsRunned = false;
         if (!playFreeSpins) SetInputActivity(true);
         if (SlotSoundController* s = MSound()) s->PlayCurrentMusic();
+        win->coinsPerPay = SatMul(win->GetPayMultiplier(), useLineBetMultiplier ? lineBet : 1);
         win->WinSymbolShow(
             winLineFlashing == WinLineFlashing::Sequenced,
             [](std::shared_ptr<const WinData> w) {
                 if (w) Log::Write("lineWin : " + w->ToString());
             },
             [] {}, [] {}, [flags] { flags->showEnded = true; });
-        while (!flags->showEnded) co_await WaitSeconds(kReelPoll);
+        // A big win has had its window by now: it too goes on to the next spin.
+        const bool capped = autoWinWait > 0 && (c->Auto() || playFreeSpins);
+        while (!flags->showEnded) {
+            const float left = autoWinWait - (Time::time() - stoppedAt);
+            if (capped && left <= 0) break;
+            co_await WaitSeconds(capped ? std::min(kReelPoll, left) : kReelPoll);
+        }
     }
 
     // Phase 7: continuation.

@@ -97,6 +97,10 @@ public:
     bool useWildInFirstPosition = false;
     double linebet = 0.004;
     std::string machineFile;  // assets/machines/NAME.json; empty: the maths is the designer values above
+    // The longest an auto or free spin waits after its reels stop for the win show, in seconds (the next
+    // spin cuts the show short; a big-win window and a jackpot still take their own time); 0: the show's
+    // whole first pass.
+    float autoWinWait = 0;
 
     static void Fields(FieldList<SlotController>& f);
     static void Methods(MethodList<SlotController>& m);
@@ -109,6 +113,8 @@ public:
     Event<> EndWinCalcEvent;
     Event<> StartFreeGamesEvent;
     Event<> EndFreeGamesEvent;
+    // A spin refused for coins, raised after the refusal's message (what the player can do is offered then).
+    Event<> NoMoneyEvent;
     // The name of a won scatter row's event, as the machine file names it (bonus entry points bind to it).
     Event<const std::string&> ScatterWinEvent;
 
@@ -120,6 +126,9 @@ public:
     Event<const SpinTicket&> SpinRotateEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPayingEvent;
     Event<const SpinTicket&, const SpinPayout&> SpinPaidEvent;
+    // Called from a SpinRotateEvent handler that could not keep the spin (its bet could not be stored):
+    // the reels do not turn, the reason shows, and whoever refused has given back what the spin took.
+    void RefuseSpin(std::string reason) { refusal_ = std::move(reason); }
 
     // --- run-time state
     std::uint32_t spinCount = 0;
@@ -141,7 +150,8 @@ public:
     void SpinPress() override;
     void RunSlots();
     Routine RunSlotsAsync();
-    void RotateSlots(std::function<void()> rotCallBack);
+    // False when the spin was refused as it was about to turn.
+    bool RotateSlots(std::function<void()> rotCallBack);
     void IncreaseJackPots();
     void SetInputActivity(bool activity);
     WinSymbolBehavior* GetWinPrefab(std::string_view tag) const override;
@@ -222,7 +232,7 @@ private:
 
     void StartSpin();
     bool NoPopUp() const;
-    void Message(const std::string& text) const;
+    void Message(const std::string& text, float seconds = 1.5f) const;
     void ResetPaidJackPot();
     void RaiseScatterEvent();
     void Paid();
@@ -242,6 +252,7 @@ private:
     std::int64_t bet_ = 0;
     SpinTicket ticket_;
     SpinPayout payout_;
+    std::string refusal_;
 };
 
 }  // namespace Tarvo

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "audio/SlotSoundController.h"
+#include "platform/system/Format.h"
 #include "slot/controls/SpinMachine.h"
 #include "slot/lines/LineBehavior.h"
 #include "slot/lines/LinesController.h"
@@ -18,7 +19,9 @@ TARVO_COMPONENT(WinController);
 
 void WinController::Fields(FieldList<WinController>& f) {
     f("winTag", &WinController::winTag)("lineWinShowTime", &WinController::lineWinShowTime)(
-        "linesController", &WinController::linesController)("slot", &WinController::slot);
+        "linesController", &WinController::linesController)("slot", &WinController::slot)(
+        "showWaysBySymbol", &WinController::showWaysBySymbol)("stepWinText", &WinController::stepWinText)(
+        "stepWinPlate", &WinController::stepWinPlate);
 }
 
 namespace {
@@ -30,6 +33,13 @@ std::int64_t TimesMult(std::int64_t total, int mult) {
     if (total > std::numeric_limits<std::int64_t>::max() / mult)
         return std::numeric_limits<std::int64_t>::max();
     return total * mult;
+}
+// Coins of a pay at so many coins a unit, stopping at the largest value.
+std::int64_t SatMulPay(std::int64_t pay, std::int64_t perPay) {
+    if (pay <= 0 || perPay <= 0) return 0;
+    if (pay > std::numeric_limits<std::int64_t>::max() / perPay)
+        return std::numeric_limits<std::int64_t>::max();
+    return pay * perPay;
 }
 }  // namespace
 
@@ -278,6 +288,49 @@ void WinController::WinSymbolShowContinuous(LineWinCallBack lineWinCallBack, Cal
                       });
 }
 
+void WinController::ShowStepAmount(const std::string& text) {
+    if (stepWinText) stepWinText->text = text;
+    if (stepWinPlate) stepWinPlate->SetActive(true);
+}
+
+void WinController::HideStepAmount() {
+    if (stepWinText) stepWinText->text.clear();
+    if (stepWinPlate) stepWinPlate->SetActive(false);
+}
+
+std::string WinController::StepText() const { return stepWinText ? stepWinText->text : std::string(); }
+
+int WinController::RowSymbol(int row) const {
+    if (!eval_) return -1;
+    const Machine& m = eval_->machine();
+    if (row < 0 || row >= static_cast<int>(m.payTableFull.size())) return -1;
+    int wild = -1;
+    for (int id : m.payTableFull[row].line) {
+        if (id < 0) continue;
+        if (m.useWild && id == m.wild_id) {
+            wild = id;
+            continue;
+        }
+        return id;
+    }
+    return wild;
+}
+
+std::vector<WinController::SymbolWays> WinController::WaysBySymbol() const {
+    std::vector<SymbolWays> groups;
+    const auto lines = LiveLines();
+    for (const LineWin& w : result_.lineWins) {
+        if (w.line < 0 || w.line >= static_cast<int>(lines.size()) || !lines[w.line]->win) continue;
+        const int symbol = RowSymbol(w.row);
+        auto g = std::find_if(groups.begin(), groups.end(),
+                              [symbol](const SymbolWays& x) { return x.symbol == symbol; });
+        if (g == groups.end()) g = groups.insert(groups.end(), SymbolWays{symbol, {}, 0});
+        g->lines.push_back(lines[w.line]);
+        g->pay += w.pay;
+    }
+    return groups;
+}
+
 void WinController::PlayClip(bool coins) {
     auto* sound = SlotSoundController::Instance();
     if (!sound || !firstPass_) return;  // the passes after the first are shown in silence
@@ -317,28 +370,72 @@ void WinController::WinSymbolShowOnce(LineWinCallBack lineWinCallBack, CallBack 
     // A step's callbacks may come after the show was cancelled or restarted: they then do nothing.
     const int pass = ++passId_;
     auto live = [self, pass] { return self && self->passId_ == pass; };
-    for (LineBehavior* l : LiveLines()) {
-        if (!l->IsWinningLine()) continue;
-        Ref<LineBehavior> line = l;
-        onceTS.Add([self, line, live, lineWinCallBack](std::function<void()> done) {
-            if (!live() || !line) return done();
-            if (self->winLineFlashing) {
-                line->LineFlashing(true);
-                line->SetLineVisible(true);
-            }
-            self->PlayClip(true);
-            line->LineWinPlay(self->winTag, self->lineWinShowTime,
-                              [self, line, live, lineWinCallBack, done](std::shared_ptr<const WinData> w) {
-                                  if (!live()) return;
-                                  if (self->winLineFlashing && line) {
-                                      line->LineFlashing(false);
-                                      line->SetLineVisible(false);
-                                  }
-                                  if (lineWinCallBack) lineWinCallBack(std::move(w));
-                                  done();
-                              });
-        });
+    passSteps_ = 0;
+    const std::int64_t perPay = std::max<std::int64_t>(coinsPerPay, 1);
+    if (showWaysBySymbol) {
+        for (SymbolWays& group : WaysBySymbol()) {
+            ++passSteps_;
+            std::vector<Ref<SlotSymbol>> symbols;
+            for (auto& line : group.lines)
+                for (auto& sym : line->win->Symbols())
+                    if (sym && std::find(symbols.begin(), symbols.end(), sym) == symbols.end())
+                        symbols.push_back(sym);
+            const std::string text = std::to_string(group.lines.size()) +
+                                     (group.lines.size() == 1 ? " way  " : " ways  ") +
+                                     Format::Coins(SatMulPay(group.pay, perPay));
+            onceTS.Add([self, live, symbols, lines = group.lines, text,
+                        lineWinCallBack](std::function<void()> done) {
+                if (!live()) return done();
+                self->PlayClip(true);
+                self->ShowStepAmount(text);
+                self->GroupStep(
+                    symbols,
+                    [self, live, lines, lineWinCallBack] {
+                        if (!live()) return;
+                        self->HideStepAmount();
+                        for (auto& line : lines)
+                            if (line) {
+                                line->LineWinCancel();
+                                if (lineWinCallBack) lineWinCallBack(line->win);
+                            }
+                    },
+                    [live, done] {
+                        if (live()) done();
+                    });
+            });
+        }
+    } else {
+        for (LineBehavior* l : LiveLines()) {
+            if (!l->IsWinningLine()) continue;
+            ++passSteps_;
+            Ref<LineBehavior> line = l;
+            const std::string text =
+                "Line " + std::to_string(l->number) + "  " + Format::Coins(SatMulPay(l->win->Pay(), perPay));
+            onceTS.Add([self, line, live, text, lineWinCallBack](std::function<void()> done) {
+                if (!live() || !line) return done();
+                if (self->winLineFlashing) {
+                    line->LineFlashing(true);
+                    line->SetLineVisible(true);
+                }
+                self->PlayClip(true);
+                self->ShowStepAmount(text);
+                line->LineWinPlay(
+                    self->winTag, self->lineWinShowTime,
+                    [self, line, live, lineWinCallBack, done](std::shared_ptr<const WinData> w) {
+                        if (!live()) return;
+                        self->HideStepAmount();
+                        if (self->winLineFlashing && line) {
+                            line->LineFlashing(false);
+                            line->SetLineVisible(false);
+                        }
+                        if (lineWinCallBack) lineWinCallBack(std::move(w));
+                        done();
+                    });
+            });
+        }
     }
+    if (!jackPotWinSymbols.empty()) ++passSteps_;
+    if (useScatter && !scatterWinSymbols.empty()) ++passSteps_;
     if (!jackPotWinSymbols.empty())
         onceTS.Add([self, live, jackPotWinCallBack](std::function<void()> done) {
             if (!live()) return done();
@@ -356,10 +453,16 @@ void WinController::WinSymbolShowOnce(LineWinCallBack lineWinCallBack, CallBack 
         onceTS.Add([self, live, scatterWinCallBack](std::function<void()> done) {
             if (!live()) return done();
             self->PlayClip(!self->scatterWin || self->scatterWin->FreeSpins() == 0);
+            if (self->scatterWin && self->scatterWin->Pay() > 0)
+                self->ShowStepAmount("Scatter  " +
+                                     Format::Coins(SatMulPay(self->scatterWin->Pay(),
+                                                             std::max<std::int64_t>(self->coinsPerPay, 1))));
             self->GroupStep(
                 self->scatterWinSymbols,
-                [live, scatterWinCallBack] {
-                    if (live() && scatterWinCallBack) scatterWinCallBack();
+                [self, live, scatterWinCallBack] {
+                    if (!live()) return;
+                    self->HideStepAmount();
+                    if (scatterWinCallBack) scatterWinCallBack();
                 },
                 [live, done] {
                     if (live()) done();
@@ -373,6 +476,7 @@ void WinController::WinSymbolShowOnce(LineWinCallBack lineWinCallBack, CallBack 
 }
 
 void WinController::WinShowCancel() {
+    HideStepAmount();
     showing_ = false;
     ++passId_;
     onceTS.Break();

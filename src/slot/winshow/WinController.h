@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/engine/Core.h"
+#include "platform/render/TextMesh.h"
 #include "slot/JackPotType.h"
 #include "slot/WinData.h"
 #include "slot/maths/SpinResult.h"
@@ -34,6 +35,12 @@ public:
     float lineWinShowTime = 5;
     Ref<LinesController> linesController;
     Ref<SpinMachine> slot;
+    // A machine paying all ways shows each winning symbol once, all its ways together, instead of every
+    // way in turn (dozens a spin).
+    bool showWaysBySymbol = false;
+    // What each step of the show pays, written while the step lasts, on a plate shown with it.
+    Ref<TextMesh> stepWinText;
+    Ref<GameObject> stepWinPlate;
 
     static void Fields(FieldList<WinController>& f);
     void OnValidate() override;
@@ -89,7 +96,19 @@ public:
                            CallBack jackPotWinCallBack, CallBack completeCallBack);
     void WinShowCancel();
     bool IsShowing() const { return showing_; }
-    int Passes() const { return passes_; }  // passes started since WinSymbolShow
+    // Coins a win of one pay unit is worth in this spin (the line bet and the spin's multiplier), so a step
+    // can say what it pays; the spin cycle sets it before the show.
+    std::int64_t coinsPerPay = 1;
+    // The winning ways of the last search grouped by the symbol they pay for, in line order of first way.
+    struct SymbolWays {
+        int symbol = -1;
+        std::vector<Ref<LineBehavior>> lines;
+        std::int64_t pay = 0;  // the rows' coins, before coinsPerPay
+    };
+    std::vector<SymbolWays> WaysBySymbol() const;
+    int PassSteps() const { return passSteps_; }  // steps of the current pass that show a win
+    std::string StepText() const;                 // what the step amount label shows now
+    int Passes() const { return passes_; }        // passes started since WinSymbolShow
 
 private:
     std::vector<LineBehavior*> LiveLines() const;
@@ -100,6 +119,9 @@ private:
     void DestroyGroupWins();
     void GroupStep(const std::vector<Ref<SlotSymbol>>& group, CallBack after, std::function<void()> done);
     void PlayClip(bool coins);
+    void ShowStepAmount(const std::string& text);
+    void HideStepAmount();
+    int RowSymbol(int row) const;
 
     std::unique_ptr<WinEvaluator> eval_;
     std::vector<int> window_;
@@ -115,6 +137,7 @@ private:
     bool showing_ = false;
     bool firstPass_ = false;
     int passes_ = 0;
+    int passSteps_ = 0;
     int passId_ = 0;  // bumped by every pass and every cancel
 };
 

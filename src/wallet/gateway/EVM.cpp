@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "platform/http/HttpTask.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
 
 namespace Tarvo {
@@ -45,11 +46,14 @@ Task<EVM::Text> PostTextAndLog(std::string path, Fields fields) {
     co_return record.response;
 }
 
+// A gateway answer is one flat object; nesting past this is refused before anything walks it.
+constexpr int GatewayJsonDepth = 16;
+
 nlohmann::json ReadObject(std::string_view body) {
-    auto json = nlohmann::json::parse(body, nullptr, false);
-    if (json.is_discarded()) throw TaskFailure("gateway reply is not JSON");
-    if (!json.is_object()) throw TaskFailure("gateway reply is not a JSON object");
-    return json;
+    auto json = JsonText::Parse(body, "gateway reply", nullptr, GatewayJsonDepth);
+    if (!json) throw TaskFailure("gateway reply is not JSON");
+    if (!json->is_object()) throw TaskFailure("gateway reply is not a JSON object");
+    return std::move(*json);
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 #include <nlohmann/json.hpp>
 #include <stdexcept>
 
+#include "platform/system/JsonText.h"
+
 namespace Tarvo {
 namespace {
 
@@ -32,7 +34,8 @@ int GatewayAnswer::Int32(const EVM::Text& answer) {
 }
 
 std::vector<std::string> GatewayAnswer::Texts(const EVM::Text& answer) {
-    auto json = nlohmann::json::parse(Present(answer), nullptr, false);
+    const auto parsed = JsonText::Parse(Present(answer), "gateway answer", nullptr, 16);
+    const nlohmann::json json = parsed ? *parsed : nlohmann::json();
     if (!json.is_array()) throw TaskFailure("the gateway's answer is not a JSON array");
     std::vector<std::string> texts;
     for (const auto& item : json) {

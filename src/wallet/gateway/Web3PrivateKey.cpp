@@ -34,4 +34,8 @@ std::string Web3PrivateKey::SignTransaction(std::string_view privateKey, std::st
     return Ethereum::SignatureText(signature, Ethereum::Eip155V(signature.recoveryId, id));
 }
 
+RecoverableSignature Web3PrivateKey::SignHash(std::string_view privateKey, const Hash256& hash) {
+    return Secp256k1::Sign(DecodeKey(privateKey), hash);
+}
+
 }  // namespace Tarvo

@@ -2,6 +2,9 @@
 #include <string>
 #include <string_view>
 
+#include "platform/crypto/Keccak256.h"
+#include "platform/crypto/Secp256k1.h"
+
 namespace Tarvo {
 
 // Signing with a key the player typed in. The key is decoded into wiped storage for the length of one call
@@ -17,6 +20,8 @@ public:
     // decimal chain id (1 or more) folded into v (EIP-155).
     static std::string SignTransaction(std::string_view privateKey, std::string_view transaction,
                                        std::string_view chainId);
+    // The recoverable signature of a hash the device computed itself.
+    static RecoverableSignature SignHash(std::string_view privateKey, const Hash256& hash);
 };
 
 }  // namespace Tarvo

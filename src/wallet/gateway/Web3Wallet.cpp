@@ -27,7 +27,9 @@ Task<std::string> AskWalletPage(std::string page, std::size_t answerLength, std:
         answer = Clipboard().GetText();
         co_await PollInterval();
     }
-    if (answer.size() == answerLength && answer.starts_with("0x")) co_return answer;
+    if (answer.size() == answerLength && answer.starts_with("0x") &&
+        IsHexDigits(std::string_view(answer).substr(2)))
+        co_return answer;
     throw TaskFailure(failure);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/engine/Core.h"
+#include "platform/system/SafeText.h"
 #include "wallet/gateway/EVM.h"
 
 namespace Tarvo {
@@ -42,7 +43,9 @@ public:
 protected:
     // The line to log; a failed task logs "Error: " and its message. It reads only its settings.
     virtual Task<std::string> Answer(Settings s) const = 0;
-    static std::string Shown(const EVM::Text& text) { return text.value_or("(no answer)"); }
+    static std::string Shown(const EVM::Text& text) {
+        return text ? SafeText::ForLog(*text, 400) : std::string("(no answer)");
+    }
     // Signs a transaction the gateway builds for the private key's account and broadcasts it; the answer.
     static Task<EVM::Text> SignAndBroadcast(Settings s, std::string target, std::string value,
                                             std::string data, std::string gasLimit);

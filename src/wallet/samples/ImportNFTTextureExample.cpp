@@ -2,6 +2,7 @@
 
 #include "platform/http/HttpTask.h"
 #include "platform/system/Browser.h"
+#include "platform/system/JsonText.h"
 #include "platform/system/Log.h"
 #include "wallet/gateway/ERC1155.h"
 #include "wallet/samples/GatewaySample.h"
@@ -30,10 +31,11 @@ Task<std::string> ImportNFTTextureExample::Answer(Settings s) const {
     if (!uri || !IsWebAddress(*uri)) co_return "no web address to read the metadata from";
     auto metaTask = SendAsync(HttpRequest::Get(*uri));
     const HttpResponse meta = co_await metaTask;
-    const auto json = nlohmann::json::parse(meta.Text(), nullptr, false);
+    const auto parsed = JsonText::Parse(meta.Text(), "token metadata", nullptr, 16);
+    const nlohmann::json json = parsed ? *parsed : nlohmann::json();
     if (!json.is_object() || !json.contains("image") || !json["image"].is_string())
         co_return "the metadata names no image";
-    co_return "imageUri: " + json["image"].get<std::string>();
+    co_return "imageUri: " + SafeText::ForLog(json["image"].get<std::string>());
 }
 
 }  // namespace Tarvo

@@ -3,15 +3,19 @@
 #include <nlohmann/json.hpp>
 #include <vector>
 
+#include "platform/system/JsonText.h"
+#include "platform/system/SafeText.h"
+
 namespace Tarvo {
 
 std::string FirstRecord(const EVM::Text& answer) {
     const std::string text = answer.value_or("");
-    const auto json = nlohmann::json::parse(text, nullptr, false);
-    if (!json.is_array()) return "Error: " + text;
+    const auto parsed = JsonText::Parse(text, "token records", nullptr, 16);
+    const nlohmann::json json = parsed ? *parsed : nlohmann::json();
+    if (!json.is_array()) return "Error: " + SafeText::ForLog(text);
     std::vector<TokenRecord> records;
     for (const auto& item : json) {
-        if (!item.is_object()) return "Error: " + text;
+        if (!item.is_object()) return "Error: " + SafeText::ForLog(text);
         auto field = [&](const char* name) {
             return item.contains(name) && item[name].is_string() ? item[name].get<std::string>()
                                                                  : std::string();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/crypto/Hex.h"
+#include "platform/crypto/SecretBytes.h"
 
 namespace Tarvo {
 namespace {
@@ -56,6 +57,17 @@ TEST(Ethereum, WritesVAsMinimalBytes) {
     EXPECT_EQ(text(Ethereum::Eip155V(1, 1)), "26");
     EXPECT_EQ(text(Ethereum::Eip155V(0, 1337)), "0a95");  // past one byte
     EXPECT_EQ(Ethereum::SignatureText(zero, 27).size(), 132u);
+}
+
+TEST(Ethereum, RecoversOnlySignaturesOfASaneLength) {
+    const Hash256 hash = Keccak256(std::string_view("hello"));
+    auto key = SecretBytes::FromHex("4646464646464646464646464646464646464646464646464646464646464646", 32);
+    const auto signature = Secp256k1::Sign(key, hash);
+    const std::string text = Ethereum::SignatureText(signature, Ethereum::MessageV(signature.recoveryId));
+    EXPECT_EQ(Ethereum::RecoverAddress(hash, text), "0x9d8A62f656a8d1615C1294fd71e9CFb3E4855A4F");
+    // A v of a million digits is refused unread, not added up digit by digit.
+    EXPECT_FALSE(Ethereum::RecoverAddress(hash, text + std::string(1'000'000, '0')));
+    EXPECT_FALSE(Ethereum::RecoverAddress(hash, text.substr(0, 131)));
 }
 
 TEST(BigInteger, ParsesOnlyDecimalDigits) {

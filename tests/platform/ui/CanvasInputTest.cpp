@@ -144,6 +144,7 @@ TEST_F(CanvasFixture, MaskedInputFieldTakesTypingAndNeverShowsTheSecret) {
     Keyboard::Press(Key::Paste);
     Keyboard::Type("overflow");
     EXPECT_EQ(field.text(), "s3cret\xC3\xA9x") << "control characters dropped, limit counts characters";
+    EXPECT_EQ(clip.text, "") << "a secret pasted into a masked field does not stay on the clipboard";
     EXPECT_EQ(text.text.substr(0, 8), "********");
     EXPECT_EQ(text.text.find("s3c"), std::string::npos);
     Keyboard::Press(Key::Return);

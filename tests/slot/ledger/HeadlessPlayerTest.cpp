@@ -13,13 +13,16 @@
 namespace Tarvo {
 namespace {
 
-HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, std::uint64_t seed) {
+HeadlessPlayer::Result PlayOnAFreshAccount(const std::string& scene, int spins, std::uint64_t seed,
+                                           int lines = 0, int lineBet = 0) {
     MemoryPrefs store;
     SetPrefs(&store);
     HeadlessPlayer::Run run;
     run.scene = scene;
     run.spins = spins;
     run.seed = seed;
+    run.lines = lines;
+    run.lineBet = lineBet;
     run.keepSettled = true;
     HeadlessPlayer::Result r = HeadlessPlayer::Play(run);
     SetPrefs(nullptr);
@@ -102,6 +105,25 @@ TEST_P(MoneyConservation, ThousandsOfSpinsBalanceAndEveryCreditFollowsFromTheSto
 INSTANTIATE_TEST_SUITE_P(Shipped, MoneyConservation,
                          ::testing::Values("lucky_sevens", "gem_cavern", "cosmic_ways"));
 
+// The bet asked for is set through the panel, clamped as the panel clamps, and the line says so.
+TEST(HeadlessPlayer, PlaysTheBetItIsGivenAsThePanelClampsIt) {
+    struct Case {
+        int lines, lineBet;
+        int playedLines, playedLineBet;
+        bool clamped;
+    };
+    for (const Case c : {Case{5, 7, 5, 7, false}, Case{1, 50, 5, 20, true}}) {
+        const HeadlessPlayer::Result r = PlayOnAFreshAccount("lucky_sevens", 20, 3, c.lines, c.lineBet);
+        ASSERT_EQ(r.code, 0) << r.line;
+        const auto j = nlohmann::json::parse(r.line);
+        EXPECT_EQ(j["lines"], c.playedLines);
+        EXPECT_EQ(j["line_bet"], c.playedLineBet);
+        EXPECT_EQ(j.contains("bet_clamped"), c.clamped) << r.line;
+        for (const SpinRecord& s : r.settled)
+            EXPECT_EQ(s.spin.bet, s.spin.freeSpin ? 0 : c.playedLines * c.playedLineBet);
+    }
+}
+
 TEST(HeadlessPlayer, TheSameSeedPlaysTheSameSpins) {
     const auto a = PlayOnAFreshAccount("gem_cavern", 60, 5);
     const auto b = PlayOnAFreshAccount("gem_cavern", 60, 5);
@@ -110,6 +132,44 @@ TEST(HeadlessPlayer, TheSameSeedPlaysTheSameSpins) {
     EXPECT_EQ(a.line, b.line);
     EXPECT_NE(a.line, c.line);
     EXPECT_EQ(PlayOnAFreshAccount("no_such_machine", 5, 1).code, 1);
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// A run whose last asked-for spin wins free spins plays them out and counts them, and takes its end after
+// what they started is paid: the coins it reports are the coins the store keeps.
+TEST(HeadlessPlayerEnd, ARunEndingInsideFreeSpinsPlaysThemOutAndReportsWhatTheStoreKeeps) {
+    const char* scene = "gem_cavern";
+    const HeadlessPlayer::Result scan = PlayOnAFreshAccount(scene, 300, 5);
+    ASSERT_EQ(scan.code, 0) << scan.line;
+    // A free spin that wins nothing with more left: the next one starts in the same frame as it is paid.
+    int inside = -1;
+    for (std::size_t k = 0; k < scan.settled.size() && inside < 0; ++k) {
+        const SpinRecord& s = scan.settled[k];
+        if (s.spin.freeSpin && s.spin.freeSpinsLeft > 0 && s.pay.Credit() == 0 && s.pay.freeSpins == 0)
+            inside = static_cast<int>(k);
+    }
+    ASSERT_GE(inside, 0) << "no losing free spin with more to come in 300 spins";
+
+    MemoryPrefs store;
+    SetPrefs(&store);
+    HeadlessPlayer::Run run;
+    run.scene = scene;
+    run.spins = inside + 1;
+    run.seed = 5;
+    run.keepSettled = true;
+    const HeadlessPlayer::Result r = HeadlessPlayer::Play(run);
+    SetPrefs(nullptr);
+    ASSERT_EQ(r.code, 0) << r.line;
+    const auto j = nlohmann::json::parse(r.line);
+    EXPECT_GT(j["spins"].get<int>(), inside + 1) << "the free spins were played too";
+    EXPECT_EQ(r.settled.back().spin.freeSpinsLeft + r.settled.back().pay.freeSpins, 0);
+    EXPECT_EQ(j["coins_end"].get<std::int64_t>(), store.GetInt("tv_slot_coins", -1)) << r.line;
+    EXPECT_EQ(store.GetInt("gem_cavern_tv_slot_freespins", -1), 0);
 }
 
 }  // namespace

@@ -47,6 +47,32 @@ private:
     void Lone(std::string_view k) { writes.push_back({false, {std::string(k)}, store}); }
 };
 
+// A store whose n-th commit fails (as a full disk refuses it), and every other one goes through.
+class FaultyPrefs final : public IPrefs {
+public:
+    MemoryPrefs store;
+    int commits = 0;  // commits asked for so far
+    int failAt = 0;   // 0: none fails
+
+    int GetInt(std::string_view k, int d) override { return store.GetInt(k, d); }
+    float GetFloat(std::string_view k, float d) override { return store.GetFloat(k, d); }
+    std::string GetString(std::string_view k, std::string_view d) override { return store.GetString(k, d); }
+    void SetInt(std::string_view k, int v) override { store.SetInt(k, v); }
+    void SetFloat(std::string_view k, float v) override { store.SetFloat(k, v); }
+    void SetString(std::string_view k, std::string_view v) override { store.SetString(k, v); }
+    bool HasKey(std::string_view k) override { return store.HasKey(k); }
+    void DeleteKey(std::string_view k) override { store.DeleteKey(k); }
+    void DeleteAll() override { store.DeleteAll(); }
+    bool Commit(const PrefsBatch& batch) override {
+        failed_ = ++commits == failAt;
+        return !failed_ && store.Commit(batch);
+    }
+    std::string Problem() const override { return failed_ ? "the disk is full" : ""; }
+
+private:
+    bool failed_ = false;
+};
+
 // The ledger's machine: five reels of three rows over the strip 0..5 on every reel, so stops all k show
 // k+1 across the middle row. Three lines (middle, top, bottom); five 1s pay 10, five 3s give 2 free spins;
 // five 1s anywhere in the window win the mini jackpot.
@@ -122,6 +148,10 @@ struct LedgerRun {
         ticket.freeSpin = free;
         ticket.freeSpinsLeft = controls->FreeSpins();
         ledger->Rotate(ticket);
+        if (!ledger->Open()) {  // refused: its bet could not be stored
+            game.RunFrames(1);
+            return false;
+        }
         if (payment) {
             payment();
         } else {

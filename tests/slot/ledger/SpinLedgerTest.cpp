@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <climits>
+
 #include "platform/system/WallClock.h"
 #include "slot/ledger/LedgerFixture.h"
 #include "slot/ledger/LedgerText.h"
@@ -203,6 +205,24 @@ TEST_F(LedgerTest, AMachineClosedMidPaymentIsPaidOnce) {
     EXPECT_EQ(restarted.controls->MiniJackPot(), 10);
 }
 
+// A balance at the int limit cannot take a win: the spin is refused with the reason, not paid short.
+TEST_F(LedgerTest, AWinTheBalanceCannotHoldIsRefusedAndTakesNothing) {
+    LedgerRun run(eval);
+    name = run.name;
+    run.controls->SetMiniJackPotCount(50);
+    run.player->SetCoinsCount(INT_MAX - 30);
+    run.game.RunFrames(1);
+    std::string said;
+    auto sub = run.ledger->RefusedEvent.Subscribe([&](const std::string& why) { said = why; });
+    EXPECT_FALSE(run.Spin(StopsLineAndJackpot));  // 10 and the mini of 51
+    EXPECT_EQ(run.player->Coins(), INT_MAX - 30);
+    EXPECT_EQ(prefs.GetInt("tv_slot_coins", 0), INT_MAX - 30);
+    EXPECT_FALSE(SpinLedger::LastSpin(name).has_value());
+    EXPECT_NE(said.find("at most 2 147 483 647 coins"), std::string::npos) << said;
+    EXPECT_TRUE(run.Spin(StopsLoss));
+    EXPECT_EQ(run.player->Coins(), INT_MAX - 31);
+}
+
 TEST(PayoutForecast, PaysWhatTheStopsShowByTheSpinCycleRules) {
     Machine machine = LedgerMachine();
     WinEvaluator eval(machine);
@@ -248,6 +268,18 @@ TEST(PayoutForecast, PaysWhatTheStopsShowByTheSpinCycleRules) {
     // The percent increase is truncated: 10 % of 1000 and 1 % of 150.
     EXPECT_EQ(PayoutForecast::Increase(JackPotIncType::Percent, 1, 1000), 10);
     EXPECT_EQ(PayoutForecast::Increase(JackPotIncType::Percent, 1, 150), 1);
+    // At the int limit the growth stops there, as the spin cycle's does, and the jackpot stays at the limit.
+    EXPECT_EQ(PayoutForecast::Increase(JackPotIncType::Percent, INT_MAX, INT_MAX), INT_MAX);
+    EXPECT_EQ(PayoutForecast::Increase(JackPotIncType::Percent, INT_MIN, INT_MAX), INT_MIN);
+    {
+        PayoutForecast payout(eval);
+        payout.jackPotIncType = JackPotIncType::Percent;
+        payout.jackPotIncValue = INT_MAX;
+        payout.miniStart = INT_MAX;
+        SpinTicket spin;
+        spin.stops = StopsLoss, spin.lineBet = 1, spin.lines = 1;
+        EXPECT_EQ(payout.Of(spin, INT_MAX - 5, 20, 1000).mini, INT_MAX);
+    }
     EXPECT_EQ(PayoutForecast::Increase(JackPotIncType::Const, 7, 150), 7);
 }
 

@@ -16,7 +16,7 @@ namespace Tarvo {
 namespace {
 
 void ExpectSame(const CycleFigures& a, const CycleFigures& b) {
-    EXPECT_EQ(a.combinations, b.combinations);
+    EXPECT_TRUE(a.combinations == b.combinations);
     EXPECT_EQ(a.spec.calcs, b.spec.calcs);
     EXPECT_TRUE(a.spec.linePay == b.spec.linePay);
     EXPECT_TRUE(a.spec.scatterPay == b.spec.scatterPay);

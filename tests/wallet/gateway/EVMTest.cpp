@@ -1,9 +1,12 @@
 #include "wallet/gateway/EVM.h"
 
+#include <chrono>
 #include <functional>
 
 #include "platform/system/Log.h"
+#include "wallet/gateway/ERC20.h"
 #include "wallet/gateway/GatewayTestFixture.h"
+#include "wallet/gateway/Web3PrivateKey.h"
 
 namespace Tarvo {
 
@@ -122,6 +125,39 @@ TEST_F(EVMTest, ABadOrMissingReplyFailsTheTaskWithAMessage) {
     EXPECT_TRUE(Finish(EVM::ChainId("c", "n")).Failed());
     EVM::timeoutMs = 30'000;
     EVM::maxReplyBytes = 1024 * 1024;
+}
+
+// Hostile replies end as short errors within two seconds: nesting past the limit is never walked, and a
+// number of a million digits is refused before any arithmetic.
+TEST_F(EVMTest, HostileRepliesFailFastWithAShortMessage) {
+    const std::string deep = std::string(100'000, '[') + std::string(100'000, ']');
+    const std::string million(1'000'000, '9');
+    struct Case {
+        const char* name;
+        std::string body;
+        std::function<Task<BigInteger>()> ask;
+    };
+    const Case cases[] = {
+        {"nested 100 000 deep", R"({"response": )" + deep + "}",
+         [] { return ERC20::TotalSupply("c", "n", "0x1"); }},
+        {"a member nested deep", R"({"other": )" + deep + R"(, "response": "1"})",
+         [] { return ERC20::TotalSupply("c", "n", "0x1"); }},
+        {"a million-digit number", R"({"response": ")" + million + R"("})",
+         [] { return ERC20::TotalSupply("c", "n", "0x1"); }},
+        {"a million-digit chain id for signing", R"({"response": ")" + million + R"("})",
+         [] { return ERC20::Decimals("c", "n", "0x1"); }},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        server.Answer(c.body);
+        const auto started = std::chrono::steady_clock::now();
+        auto task = Finish(c.ask());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(2));
+        ASSERT_TRUE(task.Failed());
+        EXPECT_LT(task.Error().size(), 200u) << task.Error().substr(0, 300);
+    }
+    EXPECT_THROW(Web3PrivateKey::SignTransaction(std::string(64, '4'), "0x" + std::string(64, 'a'), million),
+                 std::invalid_argument);
 }
 
 TEST_F(EVMTest, MintLogsTheWholeRecord) {

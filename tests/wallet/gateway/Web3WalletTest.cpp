@@ -65,10 +65,11 @@ TEST_F(Web3WalletTest, AcceptsOnlyAnswersOfTheRightShape) {
         bool accepted;
     };
     const Case cases[] = {
-        {false, "0x" + std::string(64, '1'), true},  {false, "0x" + std::string(63, '1'), false},
-        {false, "1x" + std::string(64, '1'), false}, {false, "0x" + std::string(130, '1'), false},
-        {true, "0x" + std::string(130, '1'), true},  {true, "0x" + std::string(129, '1'), false},
-        {true, "0x" + std::string(64, '1'), false},
+        {false, "0x" + std::string(64, '1'), true},         {false, "0x" + std::string(63, '1'), false},
+        {false, "1x" + std::string(64, '1'), false},        {false, "0x" + std::string(130, '1'), false},
+        {true, "0x" + std::string(130, '1'), true},         {true, "0x" + std::string(129, '1'), false},
+        {true, "0x" + std::string(64, '1'), false},         {true, "0x" + std::string(129, '1') + "g", false},
+        {false, "0x" + std::string(63, '1') + "\n", false},
     };
     for (const auto& c : cases) {
         auto task = c.sign ? Answer([] { return Web3Wallet::Sign("m"); }, c.answer)

@@ -1,0 +1,116 @@
+#include "HoldTable.h"
+
+#include <algorithm>
+#include <limits>
+#include <map>
+
+#include "slot/maths/WholeReturn.h"
+
+namespace Tarvo {
+
+namespace {
+
+// The distinct windows of a reel: a stop that shows each, and how many stops show it.
+std::vector<std::pair<int, std::uint64_t>> DistinctWindows(const Machine& m, int reel) {
+    const auto& strip = m.reels[reel].symbOrder;
+    const int n = static_cast<int>(strip.size()), rows = std::max(0, m.reels[reel].rows);
+    std::map<std::vector<int>, std::size_t> seen;
+    std::vector<std::pair<int, std::uint64_t>> out;
+    for (int stop = 0; stop < n; ++stop) {
+        std::vector<int> ids;
+        for (int row = 0; row < rows; ++row) ids.push_back(strip[(stop + rows - 1 - row) % n]);
+        auto [it, fresh] = seen.emplace(std::move(ids), out.size());
+        if (fresh) out.push_back({stop, 0});
+        ++out[it->second].second;
+    }
+    return out;
+}
+
+// Every set of `k` reels out of `n`, in order.
+std::vector<std::vector<int>> ReelSets(int n, int k) {
+    std::vector<std::vector<int>> out;
+    std::vector<int> cur;
+    auto pick = [&](auto&& self, int from) -> void {
+        if (static_cast<int>(cur.size()) == k) return out.push_back(cur);
+        for (int r = from; r < n; ++r) {
+            cur.push_back(r);
+            self(self, r + 1);
+            cur.pop_back();
+        }
+    };
+    pick(pick, 0);
+    return out;
+}
+
+struct HeldChoice {
+    std::vector<int> reels, stops, held;  // held: a stop per reel, -1 where it turns
+    double weight = 0;                    // stop combinations of the held reels that show it
+};
+
+}  // namespace
+
+std::vector<HoldRow> HoldTable::Build(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
+                                      const std::vector<std::pair<std::string, double>>& bonusMeans,
+                                      const std::vector<std::pair<int, int>>& bets,
+                                      const std::function<const CycleFigures&(int, int)>& unheld) {
+    std::vector<HoldRow> rows;
+    std::vector<std::vector<std::pair<int, std::uint64_t>>> windows;
+    for (int r = 0; r < m.ReelsCount(); ++r) windows.push_back(DistinctWindows(m, r));
+    for (int k = 1; k <= std::min(scene.maxHold, m.ReelsCount()); ++k) {
+        HoldRow row;
+        row.held = k;
+        row.multiplier = scene.HoldMultiplier(k);
+        std::vector<HeldChoice> choices;
+        for (const auto& reels : ReelSets(m.ReelsCount(), k)) {
+            std::vector<std::size_t> at(k, 0);
+            for (;;) {
+                HeldChoice c;
+                c.reels = reels;
+                c.held.assign(m.ReelsCount(), -1);
+                c.weight = 1;
+                for (int i = 0; i < k; ++i) {
+                    const auto& [stop, count] = windows[reels[i]][at[i]];
+                    c.stops.push_back(stop);
+                    c.held[reels[i]] = stop;
+                    c.weight *= static_cast<double>(count);
+                }
+                choices.push_back(std::move(c));
+                int i = k - 1;
+                while (i >= 0 && ++at[i] == windows[reels[i]].size()) at[i--] = 0;
+                if (i < 0) break;
+            }
+        }
+        row.positions = choices.size();
+        std::vector<std::vector<int>> held;
+        for (const auto& c : choices) held.push_back(c.held);
+        std::map<int, std::vector<CycleFigures>> byLines;  // at line bet 1, scaled to each line bet
+        for (const auto& [lines, lineBet] : bets)
+            if (!byLines.contains(lines)) byLines[lines] = cycle.RunHeld(lines, 1, held);
+        for (std::size_t b = 0; b < bets.size(); ++b) {
+            const auto [lines, lineBet] = bets[b];
+            const CycleFigures& free = unheld(lines, lineBet);
+            double best = -1, sum = 0, weights = 0;
+            std::size_t bestAt = 0;
+            for (std::size_t c = 0; c < choices.size(); ++c) {
+                const CycleFigures f = byLines[lines][c].AtLineBet(lineBet, m.useLineBetMultiplier,
+                                                                   m.useLineBetFreeSpinMultiplier);
+                const auto total =
+                    WholeReturn::Of(m, f, bonusMeans, scene.levels, row.multiplier, &free).Total();
+                const double t = total ? *total : std::numeric_limits<double>::infinity();
+                if (t > best) best = t, bestAt = c;
+                sum += t * choices[c].weight;
+                weights += choices[c].weight;
+            }
+            if (b == 0 && !choices.empty()) {
+                row.reels = choices[bestAt].reels;
+                row.stops = choices[bestAt].stops;
+            }
+            row.bestPercent.push_back(best);
+            row.meanPercent.push_back(weights > 0 ? sum / weights : 0);
+        }
+        rows.push_back(std::move(row));
+    }
+    return rows;
+}
+
+}  // namespace Tarvo

@@ -1,0 +1,24 @@
+#pragma once
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "ParSheet.h"
+#include "SceneValues.h"
+#include "slot/maths/ExactCycle.h"
+
+namespace Tarvo {
+
+// The hold table: for each number of held reels up to the scene's maxHold, every choice of reels and of
+// the windows they show, priced at the bet x the hold multiplier and counted as the whole return counts
+// (the free spins a held spin brings turn every reel). Stops that show the same window are one choice.
+class HoldTable {
+public:
+    // `bets`: (lines, line bet) pairs; `unheld(lines, lineBet)` the cycle without holds at that bet.
+    static std::vector<HoldRow> Build(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
+                                      const std::vector<std::pair<std::string, double>>& bonusMeans,
+                                      const std::vector<std::pair<int, int>>& bets,
+                                      const std::function<const CycleFigures&(int, int)>& unheld);
+};
+
+}  // namespace Tarvo
