@@ -76,6 +76,7 @@ int main(int argc, char** argv) {
         run.seed = options->seed;
         run.lines = options->lines;
         run.lineBet = options->lineBet;
+        run.coins = options->coins;
         const auto result = HeadlessPlayer::Play(run);
         if (!result.line.empty()) std::printf("%s\n", result.line.c_str());
         return result.code;
