@@ -13,7 +13,7 @@ namespace {
 struct Cli {
     CLI::App app{"Tarvo Slots", "tarvo"};
     Options o;
-    std::string frames, spins, seed, lines, lineBet;
+    std::string frames, spins, seed, lines, lineBet, coins;
 
     Cli() {
         app.set_help_flag();  // --help is an option like the others: the caller prints the text
@@ -42,6 +42,8 @@ struct Cli {
             ->type_name("N");
         app.add_option("--line-bet", lineBet, "with --spins: play at line bet B (clamped likewise)")
             ->type_name("B");
+        app.add_option("--coins", coins, "with --spins: start from this balance (a long run at a high bet)")
+            ->type_name("N");
         app.add_option("--seed", seed, "seed the game's random numbers (the same seed plays the same spins)")
             ->type_name("S");
     }
@@ -111,8 +113,9 @@ std::optional<Options> Options::Parse(const std::vector<std::string>& args, std:
     if (cli->app.count("--lines") > 0 && !whole("--lines", cli->lines, o.lines, 1)) return std::nullopt;
     if (cli->app.count("--line-bet") > 0 && !whole("--line-bet", cli->lineBet, o.lineBet, 1))
         return std::nullopt;
-    if ((o.lines > 0 || o.lineBet > 0) && o.spins <= 0) {
-        error = "--lines and --line-bet set the headless player's bet: they need --spins";
+    if (cli->app.count("--coins") > 0 && !whole("--coins", cli->coins, o.coins, 1)) return std::nullopt;
+    if ((o.lines > 0 || o.lineBet > 0 || o.coins > 0) && o.spins <= 0) {
+        error = "--lines, --line-bet and --coins set up the headless player: they need --spins";
         return std::nullopt;
     }
     if (cli->app.count("--seed") > 0) {

@@ -16,6 +16,7 @@ struct Options {
     std::string logPath;
     int spins = 0;               // > 0: the headless player plays this many spins, then prints its totals
     int lines = 0, lineBet = 0;  // with spins: the bet the headless player sets (0: the panel's own)
+    int coins = 0;               // with spins: the balance the headless player starts from (0: the account's)
     std::optional<std::uint64_t> seed;  // the game's random numbers; none: a fresh draw
     bool help = false;
 

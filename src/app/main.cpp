@@ -87,6 +87,7 @@ int main(int argc, char** argv) {
         run.seed = options->seed;
         run.lines = options->lines;
         run.lineBet = options->lineBet;
+        run.coins = options->coins;
         const auto result = HeadlessPlayer::Play(run);
         if (result.code == HeadlessPlayer::NotAMachine)
             std::fprintf(stderr, "tarvo: --spins plays a machine, and scene '%s' is none\n",

@@ -1,5 +1,6 @@
 #include "gallery/DailySpinCheck.h"
 
+#include "platform/prefs/IPrefs.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
 #include "timers/GlobalTimer.h"
@@ -12,6 +13,7 @@ TARVO_COMPONENT(DailySpinCheck);
 void DailySpinCheck::Awake() {
     DailySpinController* s = spin.get();
     if (!s || dueInSeconds < 0) return;
+    Prefs().DeleteKey(s->haveSpinKey);  // a spin left from an earlier look is not the one shown now
     GlobalTimer(s->timerName, 0, 0, 0, dueInSeconds);
 }
 

@@ -1,8 +1,10 @@
 #include "player/LevelGUIController.h"
 
+#include "platform/prefs/IPrefs.h"
 #include "platform/system/Format.h"
 #include "player/SlotPlayer.h"
 #include "screens/SlotGuiController.h"
+#include "screens/WarningMessController.h"
 #include "tween/SimpleTween.h"
 
 namespace Tarvo {
@@ -19,6 +21,8 @@ Routine LevelGUIController::WaitForAccount() {
     onLevel_ = player.ChangeLevelEvent.Subscribe(
         [this](int level, int reward, bool use) { ChangeLevelHandler(level, reward, use); });
     Refresh();
+    // A reward offered before the game last stopped, and never answered, is offered again.
+    if (player.LevelRewardDue() > 0) Offer(player.Level(), player.LevelRewardDue());
 }
 
 void LevelGUIController::Refresh() {
@@ -51,6 +55,10 @@ void LevelGUIController::ChangeLevelProgressHandler(float) { Refresh(); }
 void LevelGUIController::ChangeLevelHandler(int newLevel, int reward, bool useLevelReward) {
     Refresh();
     if (!useLevelReward || reward <= 0) return;
+    Offer(newLevel, reward);
+}
+
+void LevelGUIController::Offer(int newLevel, int reward) {
     GuiController* gui = SlotGuiController::Instance();
     if (!gui) gui = World::Current().FindObjectOfType<GuiController>();
     if (!gui) {
@@ -58,17 +66,39 @@ void LevelGUIController::ChangeLevelHandler(int newLevel, int reward, bool useLe
         return;
     }
     // The answer may come after this display is gone: it holds only the reward and finds the account then.
-    gui->CreateMessage(
+    auto answered = std::make_shared<bool>(false);
+    WarningMessController* window = gui->CreateMessage(
         LevelUpCongratulationPrefab, Format::Coins(reward), std::to_string(newLevel),
-        [reward] {
-            if (SlotPlayer* player = SlotPlayer::Instance()) player->AddCoins(reward);
+        [reward, answered] {
+            *answered = true;
+            SlotPlayer* player = SlotPlayer::Instance();
+            if (!player) return;
+            const CreditResult r = player->PayLevelReward(reward);
+            if (r.status == CreditResult::Credited) return;
+            // Still due: offered again at the next start.
+            const std::string why = r.status == CreditResult::TooLarge
+                                        ? "a balance holds at most 2 147 483 647 coins"
+                                    : Prefs().Problem().empty() ? "it could not be stored"
+                                                                : Prefs().Problem();
+            if (GuiController* g = SlotGuiController::Instance())
+                g->ShowMessageWithCloseButton(
+                    "", "Your reward of " + Format::Coins(reward) + " coins is kept for later: " + why + ".",
+                    [] {});
         },
         nullptr, nullptr);
+    if (window)
+        closes_.push_back(window->CloseEvent.Subscribe([reward, answered](PopUpsController& w) {
+            // A yes is paid by its own callback, which may come after this.
+            if (*answered || static_cast<WarningMessController&>(w).Answer == MessageAnswer::Yes) return;
+            *answered = true;
+            if (SlotPlayer* player = SlotPlayer::Instance()) player->DeclineLevelReward(reward);
+        }));
 }
 
 void LevelGUIController::OnDestroy() {
     onProgress_.Reset();
     onLevel_.Reset();
+    closes_.clear();
     SimpleTween::Cancel(levelTweenId, false);
 }
 

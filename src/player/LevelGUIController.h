@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "platform/engine/Core.h"
 #include "platform/ui/Text.h"
@@ -36,8 +37,10 @@ private:
     void Refresh();
     void ChangeLevelProgressHandler(float newProgress);
     void ChangeLevelHandler(int newLevel, int reward, bool useLevelReward);
+    void Offer(int newLevel, int reward);
     Subscription onProgress_;
     Subscription onLevel_;
+    std::vector<Subscription> closes_;
 };
 
 }  // namespace Tarvo

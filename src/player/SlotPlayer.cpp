@@ -25,7 +25,8 @@ void SlotPlayer::Fields(FieldList<SlotPlayer>& f) {
         "useBigWinCongratulation", &SlotPlayer::useBigWinCongratulation)("minWin", &SlotPlayer::minWin)(
         "saveData", &SlotPlayer::saveData)("saveCoinsKey", &SlotPlayer::saveCoinsKey)(
         "saveFbCoinsKey", &SlotPlayer::saveFbCoinsKey)("saveLevelKey", &SlotPlayer::saveLevelKey)(
-        "saveLevelProgressKey", &SlotPlayer::saveLevelProgressKey);
+        "saveLevelProgressKey", &SlotPlayer::saveLevelProgressKey)("saveLevelRewardKey",
+                                                                   &SlotPlayer::saveLevelRewardKey);
 }
 
 SlotPlayer* SlotPlayer::Instance() { return Singleton<SlotPlayer>::Instance(); }
@@ -87,6 +88,7 @@ void SlotPlayer::LoadData() {
         progress = 0;
     }
     SetLevelProgress(progress, false);
+    rewardDue_ = LoadCount(saveLevelRewardKey, 0, "no reward due");
 }
 
 void SlotPlayer::AddCoins(int count) { SetCoinsCount(Add(coins_, count)); }
@@ -157,6 +159,8 @@ void SlotPlayer::SetLevel(int count, bool raiseEvent) {
     if (raiseEvent) {
         const int reward =
             Saturate(std::max<std::int64_t>(0, static_cast<std::int64_t>(levelUpReward) * (value - old)));
+        // Due from here on, in the same save as the level (a spin's payment holds both).
+        if (useLevelUpReward && reward > 0) SetRewardDue(Add(rewardDue_, reward));
         ChangeLevelEvent.Raise(level_, reward, useLevelUpReward);
     }
 }
@@ -176,6 +180,25 @@ void SlotPlayer::SetLevelProgress(float count, bool raiseEvent) {
     if (p == old) return;
     if (saveData) saves.SetFloat(saveLevelProgressKey, p);
     if (raiseEvent) ChangeLevelProgressEvent.Raise(levelProgress_);
+}
+
+void SlotPlayer::SetRewardDue(int due) {
+    rewardDue_ = std::max(0, due);
+    if (saveData) saves.SetInt(saveLevelRewardKey, rewardDue_);
+}
+
+CreditResult SlotPlayer::PayLevelReward(int reward) {
+    reward = std::clamp(reward, 0, rewardDue_);
+    const int rest = rewardDue_ - reward;
+    PrefsBatch with;
+    if (saveData) with.SetInt(saveLevelRewardKey, rest);
+    const CreditResult r = Credit(reward, with);
+    if (r.status == CreditResult::Credited) SetRewardDue(rest);
+    return r;
+}
+
+void SlotPlayer::DeclineLevelReward(int reward) {
+    SetRewardDue(rewardDue_ - std::clamp(reward, 0, rewardDue_));
 }
 
 void SlotPlayer::SetDefaultData() {

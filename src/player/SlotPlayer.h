@@ -26,6 +26,7 @@ public:
     std::string saveFbCoinsKey = "tv_slot_fbcoins";
     std::string saveLevelKey = "tv_slot_level";
     std::string saveLevelProgressKey = "tv_slot_level_progress";
+    std::string saveLevelRewardKey = "tv_slot_level_reward_due";
 
     static void Fields(FieldList<SlotPlayer>& f);
 
@@ -40,6 +41,13 @@ public:
     int Coins() const { return coins_; }
     int WinCoins() const { return winCoins_; }
     int Level() const { return level_; }
+    // Level-up rewards offered and not answered yet: kept with the level that earned them, so a game
+    // killed with the congratulation open offers them again at its next start.
+    int LevelRewardDue() const { return rewardDue_; }
+    // The player said yes: `reward` is credited and no longer due, in one transaction.
+    CreditResult PayLevelReward(int reward);
+    // The window went without a yes: nothing is paid, nothing stays due.
+    void DeclineLevelReward(int reward);
     float LevelProgress() const { return levelProgress_; }
     bool SaveData() const { return saveData; }
     int MinWin() const { return minWin; }
@@ -87,6 +95,8 @@ private:
     int winCoins_ = 0;
     int level_ = 0;
     float levelProgress_ = 0;
+    int rewardDue_ = 0;
+    void SetRewardDue(int due);
 };
 
 }  // namespace Tarvo

@@ -88,7 +88,7 @@ void DealSaleController::Run(bool working, bool fresh) {
     });
     // What is left is known now, not only from the first tick a second later: a window opened at once shows
     // it.
-    TimeSpan left = gTimer->endDT - WallClock().Now();
+    TimeSpan left = GlobalTimer::RoundedToSecond(gTimer->endDT - WallClock().Now());
     if (left.Ticks() < 0) left = TimeSpan();
     restDays_ = left.Days(), restHours_ = left.Hours(), restMinutes_ = static_cast<float>(left.Minutes());
     restSeconds_ = static_cast<float>(left.Seconds());

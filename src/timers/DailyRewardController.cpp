@@ -112,11 +112,26 @@ void DailyRewardController::OnTimePassed() {
 }
 
 void DailyRewardController::ApplyReward(const std::optional<GameReward>& reward) {
-    const bool due = rewardDay_ >= 0;
-    SetRewardDay(-1);
-    if (!due || !reward) return;
+    if (rewardDay_ < 0) return;  // nothing due: nothing to pay
+    if (!reward) {
+        SetRewardDay(-1);
+        return;
+    }
+    SlotPlayer* player = SlotPlayer::Instance();
+    if (!player) return;  // it stays due until there is an account to take it
     Debug("add coins: " + reward->ToString());
-    if (auto* player = SlotPlayer::Instance()) player->AddCoins(reward->coins);
+    // The coins and the cleared due mark land in one transaction: a kill pays the day once or not yet.
+    PrefsBatch cleared;
+    cleared.SetInt(rewardDayKey, -1);
+    const CreditResult r = player->Credit(reward->coins, cleared);
+    if (r.status != CreditResult::Credited) {
+        Log::Write(
+            "daily reward: " + reward->ToString() + " not paid now, still due (" +
+            (r.status == CreditResult::TooLarge ? std::string("the balance is full") : Prefs().Problem()) +
+            ")");
+        return;
+    }
+    SetRewardDay(-1);  // an account that keeps no coins stored nothing of the batch
     AddNotification();
 }
 

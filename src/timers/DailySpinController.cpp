@@ -3,6 +3,7 @@
 #include "notifications/Reminders.h"
 #include "platform/engine/Singleton.h"
 #include "platform/engine/World.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
@@ -21,8 +22,31 @@ void DailySpinController::Debug(const std::string& line) const {
 }
 
 void DailySpinController::Awake() {
-    if (!Singleton<DailySpinController>::Claim(*this)) return;
+    if (!Singleton<DailySpinController>::Claim(*this, &DailySpinController::TakeOver)) return;
     Log::Write("Awake: " + name());
+}
+
+void DailySpinController::TakeOver(DailySpinController& copy) {
+    Cover(false);
+    screenPrefab = copy.screenPrefab;
+    timerText = copy.timerText;
+    TimePassEvent = copy.TimePassEvent;
+    fwInstantiator = copy.fwInstantiator;
+    hiddenWhileOpen = copy.hiddenWhileOpen;
+    hid_ = false;
+    screen_ = nullptr;
+    backgroundClick_.Reset();
+    if (timerText) timerText->text.clear();
+    ListenToWheel();
+}
+
+void DailySpinController::ListenToWheel() {
+    wheelSubs_.clear();
+    if (TarvoFW::FortuneWheelInstantiator* f = fwInstantiator.get()) {
+        wheelSubs_.push_back(f->SpinResultEvent.Subscribe([this](int coins, bool) { OnSpinResult(coins); }));
+        wheelSubs_.push_back(f->CreateEvent.Subscribe([this](TarvoFW::WheelController& w) { OnCreate(w); }));
+        wheelSubs_.push_back(f->CloseEvent.Subscribe([this] { OnClose(); }));
+    }
 }
 
 void DailySpinController::Start() {
@@ -30,11 +54,9 @@ void DailySpinController::Start() {
     if (Instance() != this) return;
     if (timerText) timerText->text.clear();
     isWork_ = false;
-    if (TarvoFW::FortuneWheelInstantiator* f = fwInstantiator.get()) {
-        wheelSubs_.push_back(f->SpinResultEvent.Subscribe([this](int coins, bool) { OnSpinResult(coins); }));
-        wheelSubs_.push_back(f->CreateEvent.Subscribe([this](TarvoFW::WheelController& w) { OnCreate(w); }));
-        wheelSubs_.push_back(f->CloseEvent.Subscribe([this] { OnClose(); }));
-    }
+    ListenToWheel();
+    // A spin that came due in an earlier run and was not used is still there.
+    if (Prefs().GetInt(haveSpinKey, 0) == 1) haveDailySpin_ = true;
     if (haveDailySpin_) return;
     if (!GlobalTimer::Exist(timerName)) {
         Debug("timer not exist: " + timerName);
@@ -79,6 +101,7 @@ void DailySpinController::OnTimePassed() {
     isWork_ = false;
     if (timerText) timerText->text.clear();
     haveDailySpin_ = true;
+    Prefs().SetInt(haveSpinKey, 1);
     Log::Write("time passed daily spin");
     if (WheelOpen()) {
         Log::Write("time passed daily spin - > start mini game");
@@ -91,8 +114,13 @@ void DailySpinController::OnTimePassed() {
 void DailySpinController::OnCreate(TarvoFW::WheelController& wheel) {
     // A wheel that replaced an open one keeps its backdrop: a second would stay open for ever.
     if (screenPrefab.valid() && (!screen_ || screen_->close)) {
-        if (auto* gui = World::Current().FindObjectOfType<GuiController>())
-            screen_ = gui->ShowPopUp(screenPrefab);
+        if (auto* gui = World::Current().FindObjectOfType<GuiController>()) {
+            // The backdrop closed any way (Escape, the back key) takes the wheel with it.
+            Ref<TarvoFW::FortuneWheelInstantiator> instantiator = fwInstantiator;
+            screen_ = gui->ShowPopUp(screenPrefab, nullptr, [instantiator] {
+                if (instantiator && instantiator->MiniGame()) instantiator->ForceClose();
+            });
+        }
     }
     wheel.SetBlocked(!haveDailySpin_, false);
 }
@@ -100,7 +128,18 @@ void DailySpinController::OnCreate(TarvoFW::WheelController& wheel) {
 void DailySpinController::OnSpinResult(int coins) {
     // Only a spin that was available pays; the wheel's own blocking should never let another through.
     if (!haveDailySpin_) return;
-    if (SlotPlayer* player = SlotPlayer::Instance()) player->AddCoins(coins);
+    SlotPlayer* player = SlotPlayer::Instance();
+    if (!player) return;
+    PrefsBatch used;
+    used.SetInt(haveSpinKey, 0);
+    const CreditResult r = player->Credit(coins, used);
+    if (r.status != CreditResult::Credited) {
+        // Still available: the wheel may be spun again for it.
+        Log::Write("daily spin: " + std::to_string(coins) + " not paid now, the spin stays available");
+        if (WheelOpen()) fwInstantiator->MiniGame()->SetBlocked(false, false);
+        return;
+    }
+    Prefs().SetInt(haveSpinKey, 0);  // an account that keeps no coins stored nothing of the batch
     haveDailySpin_ = false;
     StartNewTimer();
     // The background stays a way out: a paid wheel must always be dismissible.

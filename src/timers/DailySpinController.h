@@ -14,7 +14,8 @@ namespace Tarvo {
 class PopUpsController;
 
 // One free turn of the fortune wheel per period. The period's timer runs until it ends; then the spin is
-// available (for every scene of this run) until the wheel pays, and the next period starts.
+// available until the wheel pays, and the next period starts. The available spin is stored too
+// (`haveSpinKey`), so it outlives a restart; paying clears it in the transaction that adds the coins.
 //     DailySpinController::Instance()->OpenSpinGame();   // the lobby's button
 class DailySpinController : public Component {
 public:
@@ -25,6 +26,8 @@ public:
     int hours = 24;
     int minutes = 0;
     std::string timerName = "dailySpinTimer";
+    // Our own key: 1 while a free spin is available, so a restart keeps it.
+    std::string haveSpinKey = "dailyspindue";
     bool debug = false;
     // Our own: a screen canvas to hide while the wheel is open. Canvases draw over the world, so a lobby's
     // canvas would cover the wheel.
@@ -35,7 +38,8 @@ public:
             "TimePassEvent", &DailySpinController::TimePassEvent)(
             "fwInstantiator", &DailySpinController::fwInstantiator)("hours", &DailySpinController::hours)(
             "minutes", &DailySpinController::minutes)("timerName", &DailySpinController::timerName)(
-            "debug", &DailySpinController::debug)("hiddenWhileOpen", &DailySpinController::hiddenWhileOpen);
+            "debug", &DailySpinController::debug)("hiddenWhileOpen", &DailySpinController::hiddenWhileOpen)(
+            "haveSpinKey", &DailySpinController::haveSpinKey);
     }
     static void Methods(MethodList<DailySpinController>& m) {
         m("OpenSpinGame", &DailySpinController::OpenSpinGame)(
@@ -45,7 +49,7 @@ public:
 
     static DailySpinController* Instance();
     static bool HaveDailySpin() { return haveDailySpin_; }
-    // A new run of the game, where no spin is available yet: what a fresh process starts with. Tests that
+    // A new run of the game, before its stored state is read: what a fresh process starts with. Tests that
     // restart the game within one process call it.
     static void StartOfRun() { haveDailySpin_ = false; }
 
@@ -61,6 +65,9 @@ public:
     void ResetData();
     void AddNotification();
 
+    // A copy in a newly loaded scene hands over that scene's label, backdrop, wheel and designer calls.
+    void TakeOver(DailySpinController& copy);
+
     void Awake() override;
     void Start() override;
     void Update() override;
@@ -69,6 +76,7 @@ public:
 private:
     void StartNewTimer();
     void Subscribe();
+    void ListenToWheel();
     void OnTick(int d, int h, int m, float s);
     void OnTimePassed();
     void OnCreate(TarvoFW::WheelController& wheel);

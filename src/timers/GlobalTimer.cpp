@@ -18,12 +18,6 @@ std::string TimerKey(std::string_view timerName, const std::string& suffix) {
     return std::string(timerName) + suffix;
 }
 
-// Whole seconds of a span, counting its milliseconds rounded to the nearest second, ties to even.
-float WholeSeconds(TimeSpan s) {
-    const auto ms = (s.Ticks() / 10'000) % 1000;
-    return static_cast<float>(s.Seconds() + std::nearbyint(ms * 0.001));
-}
-
 // Logs the key of a moment that does not read.
 bool Readable(std::string_view timerName, const std::string& suffix) {
     const std::string key = TimerKey(timerName, suffix);
@@ -128,16 +122,22 @@ void GlobalTimer::Update() {
 // left (the rest parts are raised to 0).
 void GlobalTimer::CalcTime() {
     const bool passed = isTimePassed_;
-    const TimeSpan elapsed = passed ? endDT - startDT : lastDT - startDT;
+    // The milliseconds are rounded into the whole span, so a carry reaches the minutes and hours.
+    const TimeSpan elapsed = RoundedToSecond(passed ? endDT - startDT : lastDT - startDT);
     days = elapsed.Days();
     hours = elapsed.Hours();
     minutes = elapsed.Minutes();
-    seconds = WholeSeconds(elapsed);
-    const TimeSpan remaining = passed ? TimeSpan() : endDT - lastDT;
+    seconds = static_cast<float>(elapsed.Seconds());
+    const TimeSpan remaining = RoundedToSecond(passed ? TimeSpan() : endDT - lastDT);
     rest_days = std::max(0, remaining.Days());
     rest_hours = std::max(0, remaining.Hours());
     rest_minutes = std::max(0, remaining.Minutes());
-    rest_seconds = std::max(0.0f, WholeSeconds(remaining));
+    rest_seconds = std::max(0.0f, static_cast<float>(remaining.Seconds()));
+}
+
+TimeSpan GlobalTimer::RoundedToSecond(TimeSpan span) {
+    const double seconds = std::nearbyint(static_cast<double>(span.Ticks()) / TimeSpan::TicksPerSecond);
+    return TimeSpan::FromSeconds(seconds);
 }
 
 void GlobalTimer::PassedTime(int& d, int& h, int& m, float& s) const {

@@ -34,6 +34,9 @@ public:
     static DateTime GetLastTick(std::string_view timerName);
     // A stored moment; empty (or unreadable, which is logged) gives now.
     static DateTime DTFromSring(std::string_view dtString);
+    // A span rounded to the nearest whole second (ties to even), as the breakdowns count it: 2:59:59.6
+    // reads 3:00:00, never 2:59:60.
+    static TimeSpan RoundedToSecond(TimeSpan span);
 
     static inline const std::string startTickSavePrefix = "_startTick";
     static inline const std::string endTickSavePrefix = "_endTick";

@@ -19,13 +19,14 @@ public:
                                              static_cast<float>(total % 1440 / 60),
                                              static_cast<float>(total % 60), 0.0f);
     }
-    // The time left until the timer's first tick reports it: days, hours, minutes and seconds.
+    // The time left until the timer's first tick reports it, rounded as the ticks round it: a period just
+    // begun shows all of itself.
     struct Rest {
         float days, hours, minutes, seconds;
     };
     static Rest Left(const GlobalTimer& timer) {
-        const TimeSpan left =
-            TimeSpan::FromSeconds(std::max(0.0, (timer.endDT - WallClock().Now()).TotalSeconds()));
+        const TimeSpan left = GlobalTimer::RoundedToSecond(
+            TimeSpan::FromSeconds(std::max(0.0, (timer.endDT - WallClock().Now()).TotalSeconds())));
         return {static_cast<float>(left.Days()), static_cast<float>(left.Hours()),
                 static_cast<float>(left.Minutes()), static_cast<float>(left.Seconds())};
     }

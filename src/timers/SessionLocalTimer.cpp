@@ -32,7 +32,7 @@ void SessionLocalTimer::OnValidate() { seconds = std::max(0.0f, seconds); }
 
 void SessionLocalTimer::Awake() {
     if (singleTon) {
-        if (!Singleton<SessionLocalTimer>::Claim(*this)) return;
+        if (!Singleton<SessionLocalTimer>::Claim(*this, &SessionLocalTimer::TakeOver)) return;
     } else {
         Singleton<SessionLocalTimer>::Set(this);
     }

@@ -35,6 +35,9 @@ public:
     Event<int, int, int, float> TickRestDaysHourMinSecEvent;
     SceneEvent TimePassedEvent;  // designer-bound
 
+    // A copy in a newly loaded scene hands over the calls its designer bound there.
+    void TakeOver(SessionLocalTimer& copy) { TimePassedEvent = copy.TimePassedEvent; }
+
     void Awake() override;
     void Start() override;
     void Update() override;

@@ -315,6 +315,26 @@ void WheelController::SetBlocked(bool blockSpin, bool blockBkgButton) {
     }
     if (spinButton) spinButton->interactable = !blockSpin;
     if (backGroundButton) backGroundButton->interactable = !blockBkgButton;
+    ShowSpinButtonUsable(!blockSpin);
+}
+
+void WheelController::ShowSpinButtonUsable(bool usable) {
+    SceneButton* button = spinButton.get();
+    if (!button) return;
+    if (!spinLooksTaken_) {
+        spinLooksTaken_ = true;
+        for (auto* r : button->gameObject().GetComponentsInChildren<SpriteRenderer>(true))
+            spinLooks_.emplace_back(r, r->color);
+        for (auto* t : button->gameObject().GetComponentsInChildren<TextMesh>(true))
+            spinCaptions_.emplace_back(t, t->color);
+    }
+    // Greyed while it waits, so it does not look ready.
+    constexpr float dim = 0.45f;
+    auto shade = [usable](Color c) { return usable ? c : Color(c.r * dim, c.g * dim, c.b * dim, c.a); };
+    for (auto& [r, c] : spinLooks_)
+        if (r) r->color = shade(c);
+    for (auto& [t, c] : spinCaptions_)
+        if (t) t->color = shade(c);
 }
 
 void WheelController::CancelSpin() {

@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Core.h"
 #include "platform/render/SpriteRenderer.h"
+#include "platform/render/TextMesh.h"
 #include "slot/winshow/LampsController.h"
 #include "tween/EaseAnim.h"
 #include "tween/TweenSeq.h"
@@ -91,6 +92,7 @@ private:
     void CheckResult();
     void ResultStep(const std::function<void()>& completeCallBack);
     void SectorLightShow();
+    void ShowSpinButtonUsable(bool usable);
     float SoundVolume() const;
     bool SoundIsOn() const;
 
@@ -113,6 +115,10 @@ private:
     bool lightRunning_ = false;
     float tickTravel_ = 0;
     Ref<AudioSource> audio_;
+    // The spin button's pictures and captions as designed, dimmed while it cannot be used.
+    std::vector<std::pair<Ref<SpriteRenderer>, Color>> spinLooks_;
+    std::vector<std::pair<Ref<TextMesh>, Color>> spinCaptions_;
+    bool spinLooksTaken_ = false;
 };
 
 }  // namespace TarvoFW

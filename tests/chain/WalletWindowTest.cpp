@@ -5,8 +5,10 @@
 
 #include "chain/ChainPeers.h"
 #include "e2e/XvfbGame.h"
+#include "platform/prefs/IPrefs.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/system/Format.h"
+#include "timers/GlobalTimer.h"
 #include "wallet/gateway/Web3PrivateKey.h"
 
 namespace Tarvo {
@@ -47,6 +49,10 @@ TEST(WalletWindow, APaymentClickedThroughFromTheShopIsConfirmedAndTheLobbyShowsI
         SqlitePrefs prefs;
         ASSERT_TRUE(prefs.Open(x.PrefsPath().string()));
         prefs.SetString("Account", Web3PrivateKey::Address(key));
+        // Today's daily bonus already had: its window does not come up over the shop.
+        SetPrefs(&prefs);
+        GlobalTimer("dailyrewardmodern", 1, 0, 0, 0);
+        SetPrefs(nullptr);
     }
     ASSERT_EQ(x.Start(), "");
     std::string start;

@@ -216,11 +216,18 @@ TEST_F(DailySpin, StatesAcrossRestartsSceneChangesAndClockChanges) {
     r->game->RunFrames(2);
     EXPECT_TRUE(DailySpinController::HaveDailySpin());
     EXPECT_EQ(r->periodsPassed, 1);  // this controller's first
-    // Closed with the spin unused: a new run begins a new period, as kept state never held the spin.
+    // Closed with the spin unused: the next run still has it, and pays it once.
+    r = Restart(r);
+    EXPECT_TRUE(DailySpinController::HaveDailySpin());
+    EXPECT_FALSE(r->spin->IsWork());
+    r->Open();
+    r->Wheel()->spinButton->clickEvent.Invoke();
+    r->game->RunFor(5);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins + 2 * FirstSector);
     r = Restart(r);
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_TRUE(r->spin->IsWork());
-    EXPECT_EQ(r->player->Coins(), SpinStartCoins + FirstSector);
+    EXPECT_EQ(r->player->Coins(), SpinStartCoins + 2 * FirstSector);
 }
 
 TEST_F(DailySpin, ASecondWheelKeepsOneBackdropAndACopyOrAResetStopsAtOnce) {

@@ -1,6 +1,7 @@
 #include "BonusPrizes.h"
 
 #include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -33,13 +34,23 @@ double Number(const json& fields, const char* key, double fallback) {
 }  // namespace
 
 std::optional<double> BonusPrizes::MeanPrize(const std::string& game, const json& templ) {
+    const auto m = Moments(game, templ);
+    return m ? std::optional<double>(m->first) : std::nullopt;
+}
+
+std::optional<std::pair<double, double>> BonusPrizes::Moments(const std::string& game, const json& templ) {
     std::vector<json> found;
     if (game == "wheel") {
         Components(templ, "Sector", found);
         if (found.empty()) return std::nullopt;
-        double sum = 0;
-        for (const json& s : found) sum += std::max(0.0, Number(s, "coins", 0));
-        return sum / static_cast<double>(found.size());
+        double sum = 0, squares = 0;
+        for (const json& s : found) {
+            const double coins = std::max(0.0, Number(s, "coins", 0));
+            sum += coins;
+            squares += coins * coins;
+        }
+        return std::pair{sum / static_cast<double>(found.size()),
+                         squares / static_cast<double>(found.size())};
     }
     if (game == "chest") {
         Components(templ, "ChestMiniGamePU", found);
@@ -50,7 +61,11 @@ std::optional<double> BonusPrizes::MeanPrize(const std::string& game, const json
                                      double{ChestMiniGamePU::MaxHundreds});
         const double hi = std::clamp(Number(found[0], "maxCoinsInChest", defaults.maxCoinsInChest), lo,
                                      double{ChestMiniGamePU::MaxHundreds});
-        return (lo + hi) / 2 * 100;
+        // whole hundreds from lo to hi, each as likely
+        double squares = 0;
+        const double count = std::floor(hi) - std::floor(lo) + 1;
+        for (double k = std::floor(lo); k <= std::floor(hi) && count <= 1e6; ++k) squares += k * k * 10000;
+        return std::pair{(lo + hi) / 2 * 100, count <= 1e6 ? squares / count : (lo + hi) * (lo + hi) * 2500};
     }
     return std::nullopt;
 }
@@ -87,9 +102,10 @@ std::optional<std::vector<BonusPrize>> BonusPrizes::Read(const std::string& mach
         std::string templateError;
         const auto templ = JsonText::Parse(templateText.str(), templatePath, &templateError);
         if (!templ) return fail(event + ": " + templateError);
-        auto mean = MeanPrize(p.game, *templ);
-        if (!mean) return fail(event + ": template '" + p.templateName + "' holds no " + p.game + " game");
-        p.meanCoins = *mean;
+        auto moments = Moments(p.game, *templ);
+        if (!moments) return fail(event + ": template '" + p.templateName + "' holds no " + p.game + " game");
+        p.meanCoins = moments->first;
+        p.meanSquareCoins = moments->second;
         out.push_back(std::move(p));
     }
     return out;

@@ -18,6 +18,7 @@ struct BonusPrize {
     std::string game;
     std::string templateName;
     double meanCoins = 0;
+    double meanSquareCoins = 0;  // for the spread
 };
 
 class BonusPrizes {
@@ -28,6 +29,9 @@ public:
                                                        const std::string& templatesDir, std::string* error);
     // The mean prize of a game over its template's JSON; nothing when the template holds no such game.
     static std::optional<double> MeanPrize(const std::string& game, const nlohmann::json& templ);
+    // The mean prize and the mean squared prize.
+    static std::optional<std::pair<double, double>> Moments(const std::string& game,
+                                                            const nlohmann::json& templ);
 };
 
 }  // namespace Tarvo

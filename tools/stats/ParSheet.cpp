@@ -99,6 +99,9 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
             << (p.levelsExact ? "; exact on the progress grid, the game adds in single precision)\n"
                               : "; bounded by the mean progress)\n");
     out << "  total return             " << TotalText(p) << (OverHundred(p) ? "   OVER 100 %" : "") << "\n";
+    if (w.spread)
+        out << "  its spread               " << Fixed(*w.spread, 4)
+            << " bets per paid spin (an estimate: the parts taken as independent)\n";
     if (!w.bets.empty()) {
         out << "\nWhole return at every bet the panel allows (lines " << w.bets.front().lines << " to "
             << w.bets.back().lines << ", line bet 1 to " << machine.maxLineBet << "):\n";
@@ -131,9 +134,10 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
     }
 }
 
-nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p) {
+nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p, std::optional<double> spread) {
     using nlohmann::json;
     json j;
+    j["total_sd_per_paid_spin"] = spread ? json(*spread) : json(nullptr);
     j["total_return_percent"] = p.Total() ? json(*p.Total()) : json(nullptr);
     j["over_100"] = OverHundred(p);
     j["spins_per_paid_spin"] = p.freeSpinsFactor ? json(*p.freeSpinsFactor) : json(nullptr);
@@ -156,13 +160,14 @@ nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p) {
 void WholeJson(nlohmann::json& j, const Machine& machine, const WholeSheet& w) {
     using nlohmann::json;
     j["scene"] = w.scene.scene.empty() ? json(nullptr) : json(w.scene.scene);
-    j["whole_return"] = PartsJson(machine, w.parts);
+    j["whole_return"] = PartsJson(machine, w.parts, w.spread);
+    j["total_sd_per_paid_spin"] = j["whole_return"]["total_sd_per_paid_spin"];
     j["total_return_percent"] = j["whole_return"]["total_return_percent"];
     j["over_100"] = j["whole_return"]["over_100"];
     if (!w.bets.empty()) {
         json bets = json::array();
         for (const auto& b : w.bets) {
-            json e = PartsJson(machine, b.parts);
+            json e = PartsJson(machine, b.parts, b.spread);
             e["lines"] = b.lines;
             e["line_bet"] = b.lineBet;
             bets.push_back(e);

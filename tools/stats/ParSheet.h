@@ -18,6 +18,7 @@ namespace Tarvo {
 struct BetReturn {
     int lines = 0, lineBet = 1;
     ReturnParts parts;
+    std::optional<double> spread;  // of a paid spin's whole return, in bets (an estimate)
 };
 
 // The best hold of a number of reels: which reels at which stops, and what it returns per bet.
@@ -35,6 +36,7 @@ struct HoldRow {
 struct WholeSheet {
     SceneValues scene;
     ReturnParts parts;
+    std::optional<double> spread;
     std::vector<BetReturn> bets;
     std::vector<HoldRow> holds;
 };

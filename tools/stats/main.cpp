@@ -151,7 +151,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     std::vector<std::pair<std::string, double>> bonusMeans;
-    for (const auto& b : *bonuses) bonusMeans.push_back({b.event, b.meanCoins});
+    std::vector<double> bonusSquares;
+    for (const auto& b : *bonuses) {
+        bonusMeans.push_back({b.event, b.meanCoins});
+        bonusSquares.push_back(b.meanSquareCoins);
+    }
 
     const WinEvaluator eval(*machine);
     const ExactCycle cycle(eval);
@@ -197,6 +201,7 @@ int main(int argc, char** argv) {
     WholeSheet whole;
     whole.scene = *scene;
     whole.parts = WholeReturn::Of(*machine, figures, bonusMeans, scene->levels);
+    whole.spread = WholeReturn::Spread(*machine, figures, whole.parts, bonusSquares, scene->levels);
     // every bet's cycle from the one at line bet 1 on its lines
     std::map<std::pair<int, int>, CycleFigures> atBet;
     atBet[{figures.lines, figures.lineBet}] = figures;
@@ -214,8 +219,10 @@ int main(int argc, char** argv) {
         for (int l = std::clamp(machine->minLines, 1, std::max(1, all)); l <= all; ++l)
             for (int b = 1; b <= machine->maxLineBet; ++b) {
                 betList.push_back({l, b});
+                const CycleFigures& at = cycleAt(l, b);
+                const ReturnParts parts = WholeReturn::Of(*machine, at, bonusMeans, scene->levels);
                 whole.bets.push_back(
-                    {l, b, WholeReturn::Of(*machine, cycleAt(l, b), bonusMeans, scene->levels)});
+                    {l, b, parts, WholeReturn::Spread(*machine, at, parts, bonusSquares, scene->levels)});
             }
     }
     if (scene->maxHold > 0 && joint)

@@ -1,4 +1,7 @@
 #pragma once
+#include <functional>
+#include <utility>
+
 #include "platform/engine/GameObject.h"
 #include "platform/engine/Ref.h"
 #include "platform/engine/World.h"
@@ -21,6 +24,15 @@ public:
         }
         instance_ = &self;
         return true;
+    }
+    // As Claim; a copy that loses first hands the instance what its scene gave it (labels, templates of the
+    // scene now shown), so the one that stays serves the new scene:
+    //     if (!Singleton<T>::Claim(*this, &T::TakeOver)) return;
+    template <class HandOver>
+    static bool Claim(T& self, HandOver&& handOver) {
+        T* existing = instance_.get();
+        if (existing && existing != &self) std::invoke(std::forward<HandOver>(handOver), *existing, self);
+        return Claim(self);
     }
     // "Take the latest" managers simply overwrite.
     static void Set(T* latest) { instance_ = latest; }

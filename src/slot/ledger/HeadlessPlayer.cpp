@@ -42,6 +42,8 @@ Routine HeadlessPlayer::Drive() {
     if (lineBet > 0) controls.SetLineBet(lineBet);
     linesPlayed_ = controls.SelectedLinesCount();
     lineBetPlayed_ = controls.LineBet();
+    if (coins > 0) player.SetCoinsCount(coins);
+    potsStart_ = std::int64_t{controls.MiniJackPot()} + controls.MaxiJackPot() + controls.MegaJackPot();
     coinsStart_ = lastCoins_ = player.Coins();
     levelStart_ = player.Level();
 
@@ -106,6 +108,10 @@ void HeadlessPlayer::TakeEnd() {
         lastCoins_ = coinsEnd_;
         levelEnd_ = player->Level();
     }
+    if (SpinLedger* ledger = ledger_.get())
+        if (const SlotControls* controls = ledger->controls.get())
+            potsEnd_ =
+                std::int64_t{controls->MiniJackPot()} + controls->MaxiJackPot() + controls->MegaJackPot();
 }
 
 // Nothing left to pay: no spin turning or paying, no bonus game, no window.
@@ -193,6 +199,8 @@ std::string HeadlessPlayer::ResultLine() const {
     j["jackpot_total"] = jackpot_;
     j["rewards_total"] = rewards_;
     j["jackpots"] = jackpots_;
+    j["jackpot_pots_start"] = potsStart_;
+    j["jackpot_pots_end"] = potsEnd_;
     j["level_start"] = levelStart_;
     j["level_end"] = levelEnd_;
     j["game_seconds"] = gameSeconds_;
@@ -223,6 +231,7 @@ HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
     player.seed_ = run.seed;
     player.lines = run.lines;
     player.lineBet = run.lineBet;
+    player.coins = run.coins;
     player.onSettled_ = run.settled;
     player.keepSettled = run.keepSettled;
     // A spin takes some seconds of game time, a long win show a minute or two at most.

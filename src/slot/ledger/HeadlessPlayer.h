@@ -26,6 +26,7 @@ class HeadlessPlayer : public Component {
 public:
     int spins = 100;                // spins to play, paid and free together
     int lines = 0, lineBet = 0;     // the bet to play (0: the panel's own), clamped as the panel clamps
+    int coins = 0;                  // > 0: the balance to start from (a long run at a high bet)
     float stuckWindowSeconds = 20;  // a window nobody can answer is closed after this long
 
     bool Done() const { return done_; }
@@ -41,6 +42,7 @@ public:
         int spins = 100;
         std::optional<std::uint64_t> seed;
         int lines = 0, lineBet = 0;        // 0: the panel's own
+        int coins = 0;                     // > 0: the balance to start from
         float frameSeconds = 1.0f / 3.0f;  // the frame step (the engine takes at most a third of a second)
         float timeScale = 8;               // game seconds per second of step: the cycle works alike at any
         std::int64_t maxFrames = 0;        // 0: enough for the spins
@@ -84,6 +86,7 @@ private:
     std::int64_t paidSpins_ = 0, freeSpins_ = 0;
     int levelStart_ = 0, levelEnd_ = 0;
     int linesPlayed_ = 0, lineBetPlayed_ = 0;
+    std::int64_t potsStart_ = 0, potsEnd_ = 0;  // the three jackpots' amounts together
     float gameSeconds_ = 0;
 
     friend struct HeadlessPlayerAccess;

@@ -140,6 +140,30 @@ std::optional<double> WholeReturn::LevelsPerSpin(const std::vector<std::pair<dou
     return levels[0] / spins[0];
 }
 
+std::optional<double> WholeReturn::Spread(const Machine& m, const CycleFigures& f, const ReturnParts& parts,
+                                          const std::vector<double>& bonusSquares,
+                                          const LevelValues& levels) {
+    const auto sd = f.SdPerSpin();
+    const double bet = f.TotalBet();
+    if (!sd || !parts.freeSpinsFactor || f.combinations == 0 || bet <= 0) return std::nullopt;
+    const double n = static_cast<double>(f.combinations);
+    double variance = *sd * *sd;  // per spin, in bets squared
+    for (int t = 0; t < 3; ++t) {
+        const double p = static_cast<double>(f.jackPots[t]) / n;
+        if (!WholeJackPotOn(m, t) || p <= 0) continue;
+        const double s = WholeJackPotStart(m, t);
+        const double g = parts.jackPotGrowth[t] / 100 * bet;  // coins a spin
+        const double square = s * s + 2 * s * g / p + g * g * (2 - p) / (p * p);
+        variance += p * square / (bet * bet);
+    }
+    for (std::size_t b = 0; b < parts.bonuses.size() && b < bonusSquares.size(); ++b)
+        for (std::size_t e = 0; e < f.events.size() && e < f.eventSpins.size(); ++e)
+            if (f.events[e] == parts.bonuses[b].first)
+                variance += static_cast<double>(f.eventSpins[e]) / n * bonusSquares[b] / (bet * bet);
+    variance += parts.levelsPerSpin * levels.reward * static_cast<double>(levels.reward) / (bet * bet);
+    return std::sqrt(variance * *parts.freeSpinsFactor);
+}
+
 ReturnParts WholeReturn::Of(const Machine& m, const CycleFigures& f,
                             const std::vector<std::pair<std::string, double>>& bonusMeans,
                             const LevelValues& lv, int holdMultiplier, const CycleFigures* freeSpins) {

@@ -47,6 +47,14 @@ public:
                           const LevelValues& levels, int holdMultiplier = 1,
                           const CycleFigures* freeSpins = nullptr);
 
+    // The spread of one paid spin's whole return with its free spins, in bets: the line coins' own, the
+    // jackpots' (a pot won after a geometric wait of growth), the bonus prizes' (`bonusSquares`: each
+    // event's mean squared prize, in the order of `bonusMeans` given to Of) and the level-ups', taken as
+    // independent; free spins lengthen the series by its mean. An estimate; none without the joint
+    // figures or with unbounded free spins.
+    static std::optional<double> Spread(const Machine& m, const CycleFigures& f, const ReturnParts& parts,
+                                        const std::vector<double>& bonusSquares, const LevelValues& levels);
+
     // Level-ups per spin when each spin adds progress x with chance p ((x, p) pairs, chances summing to
     // 1), a level is 100 and what passes it is dropped: exact over the grid the values share, else
     // (more than a few million grid points) none.
