@@ -81,7 +81,12 @@ void ChestMiniGamePU::Choose(ChestBehavior& chest) {
     if (touchBlocker) touchBlocker->SetActive(true);
     // Without a blocker in the scene the other chests would still take taps.
     LockChests();
-    if (SlotPlayer* player = SlotPlayer::Instance()) player->AddCoins(chest.Coins);
+    // Credited as the chest game's prize: the machine's ledger marks the game paid in the same save.
+    if (SlotPlayer* player = SlotPlayer::Instance()) {
+        if (player->Credit(chest.Coins, {}, "", "chest").status != CreditResult::Credited)
+            Log::Write("chests: " + std::to_string(chest.Coins) +
+                       " coins could not be stored; the game stays owed");
+    }
 }
 
 void ChestMiniGamePU::LockChests() {

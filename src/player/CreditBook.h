@@ -1,4 +1,6 @@
 #pragma once
+#include <string>
+
 #include "platform/prefs/PrefsBatch.h"
 
 namespace Tarvo {
@@ -8,10 +10,11 @@ namespace Tarvo {
 class CreditBook {
 public:
     virtual ~CreditBook() = default;
-    // Adds the book's own entries for a credit of `coins` to the transaction that stores it.
-    virtual void BookCredit(PrefsBatch& batch, int coins) = 0;
+    // Adds the book's own entries for a credit of `coins` to the transaction that stores it. `what` names
+    // a bonus game whose prize it is ("chest", "wheel"), or is empty.
+    virtual void BookCredit(PrefsBatch& batch, int coins, const std::string& what) = 0;
     // The transaction went through.
-    virtual void CreditBooked(int coins) = 0;
+    virtual void CreditBooked(int coins, const std::string& what) = 0;
 };
 
 }  // namespace Tarvo

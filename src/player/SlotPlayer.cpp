@@ -102,7 +102,8 @@ void SlotPlayer::SetCoinsCount(int count, bool raiseEvent) {
     if (raiseEvent) ChangeCoinsEvent.Raise(coins_);
 }
 
-CreditResult SlotPlayer::Credit(int coins, const PrefsBatch& with, const std::string& onceKey) {
+CreditResult SlotPlayer::Credit(int coins, const PrefsBatch& with, const std::string& onceKey,
+                                const std::string& what) {
     coins = std::max(0, coins);
     if (std::int64_t{coins_} + coins > INT_MAX) return {CreditResult::TooLarge, coins_};
     if (!saveData) {
@@ -115,10 +116,10 @@ CreditResult SlotPlayer::Credit(int coins, const PrefsBatch& with, const std::st
     credit.absent = defCoinsCount;
     credit.onceKey = onceKey;
     credit.with = with;
-    if (creditBook) creditBook->BookCredit(credit.with, coins);
+    if (creditBook) creditBook->BookCredit(credit.with, coins, what);
     const CreditResult r = Prefs().Credit(credit);
     if (r.status != CreditResult::Credited) return r;
-    if (creditBook) creditBook->CreditBooked(coins);
+    if (creditBook) creditBook->CreditBooked(coins, what);
     // The store holds the credit already: only what is shown and announced moves now.
     const int old = coins_;
     coins_ += coins;

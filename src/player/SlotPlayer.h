@@ -66,7 +66,10 @@ public:
     // read, raised and written back in one transaction with `with` (see PrefsCredit.h), so nothing written
     // meanwhile is overwritten; only then does the balance here move. `onceKey`, when given, must be absent
     // (a receipt's mark). Without saveData the coins are added here only and `with` is not written.
-    CreditResult Credit(int coins, const PrefsBatch& with = {}, const std::string& onceKey = "");
+    // `what` names the bonus game whose prize this is ("chest", "wheel"), so the machine's ledger marks it
+    // paid in the same transaction.
+    CreditResult Credit(int coins, const PrefsBatch& with = {}, const std::string& onceKey = "",
+                        const std::string& what = "");
     void SetCoinsCount(int count) { SetCoinsCount(count, true); }
     void AddFbCoins();
     void AddWinCoins(int count);

@@ -57,7 +57,10 @@ void SlotEvents::Listen(TarvoFW::FortuneWheelInstantiator& inst) {
     subscribedTo_ = &inst;
     wheelResult_ = inst.SpinResultEvent.Subscribe([](int coins, bool) {
         SlotPlayer* p = MPlayer();
-        if (p) p->AddCoins(coins);
+        // The wheel game's prize: the machine's ledger marks the game paid in the same save.
+        if (p && p->Credit(coins, {}, "", "wheel").status != CreditResult::Credited)
+            Log::Write("bonus: the wheel's " + std::to_string(coins) +
+                       " coins could not be stored; it stays owed");
         Log::Write("bonus: wheel paid " + std::to_string(coins) + ", balance " +
                    std::to_string(p ? p->Coins() : 0));
     });

@@ -73,6 +73,7 @@ std::string LedgerText::Write(const SpinRecord& r) {
                 {"mini", p.mini},
                 {"maxi", p.maxi},
                 {"mega", p.mega}}}};
+    if (!r.owed.empty()) j["owed"] = r.owed;
     return j.dump();
 }
 
@@ -103,6 +104,7 @@ std::optional<SpinRecord> LedgerText::ReadRecord(const std::string& text) {
         r.pay.mini = p.at("mini").get<int>();
         r.pay.maxi = p.at("maxi").get<int>();
         r.pay.mega = p.at("mega").get<int>();
+        if (j.contains("owed")) r.owed = j.at("owed").get<std::vector<std::string>>();  // older records: none
         return r;
     } catch (const json::exception&) {
         return std::nullopt;

@@ -13,6 +13,8 @@
 #include "player/SlotPlayer.h"
 #include "screens/SlotGuiController.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/events/SlotEventBinder.h"
+#include "slot/events/SlotEvents.h"
 #include "slot/ledger/LedgerText.h"
 #include "slot/ledger/PayoutForecast.h"
 #include "slot/maths/WinEvaluator.h"
@@ -74,15 +76,65 @@ void SpinLedger::ReleaseSaves() {
     held_.reset();
 }
 
-void SpinLedger::BookCredit(PrefsBatch& batch, int coins) {
+bool SpinLedger::Without(const std::string& what, SpinRecord& out) const {
+    if (what.empty() || unsettled_ || open_) return false;
+    auto it = std::find(record_.owed.begin(), record_.owed.end(), what);
+    if (it == record_.owed.end()) return false;
+    out = record_;
+    out.owed.erase(out.owed.begin() + (it - record_.owed.begin()));
+    return true;
+}
+
+void SpinLedger::BookCredit(PrefsBatch& batch, int coins, const std::string& what) {
     LedgerTotals t = totals_;
     t.other += coins;
     batch.SetString(TotalsKey(MachineName()), LedgerText::Write(t));
+    // A bonus game's prize takes the game off what is owed in the same transaction: paid once.
+    SpinRecord paid;
+    if (Without(what, paid)) batch.SetString(SpinKey(MachineName()), LedgerText::Write(paid));
 }
 
-void SpinLedger::CreditBooked(int coins) {
+void SpinLedger::CreditBooked(int coins, const std::string& what) {
     totals_.other += coins;
     committedCoins_ += coins;
+    if (SpinRecord paid; Without(what, paid)) record_ = paid;
+}
+
+std::vector<std::string> SpinLedger::BonusGames(const PayoutForecast& payout) const {
+    std::vector<std::string> games;
+    const SlotEventBinder* binder = World::Current().FindObjectOfType<SlotEventBinder>();
+    if (!binder || !machine_.eval) return games;
+    const Tarvo::Machine& m = machine_.eval->machine();
+    const SpinResult& r = payout.LastResult();
+    std::vector<std::string> events;
+    if (r.scatter.Won() && r.scatter.row < static_cast<int>(m.scatterPayEvents.size()))
+        events.push_back(m.scatterPayEvents[r.scatter.row]);
+    for (const LineWin& w : r.lineWins) {
+        const int source =
+            w.row < static_cast<int>(m.payTableFullSource.size()) ? m.payTableFullSource[w.row] : -1;
+        if (source >= 0 && source < static_cast<int>(m.payTableEvents.size()))
+            events.push_back(m.payTableEvents[source]);
+    }
+    for (const std::string& e : events)
+        for (const SlotEventBinding& b : binder->bindings)
+            if (!e.empty() && b.event == e)
+                for (const auto& call : b.calls.calls()) {
+                    if (call.method == "SlotEvents.ShowChestMiniGame") games.push_back("chest");
+                    if (call.method == "SlotEvents.ShowFortuneWheel") games.push_back("wheel");
+                }
+    return games;
+}
+
+// Bonus games a spin won and the game never paid (it was killed while they were open) are offered again.
+void SpinLedger::OfferOwedGames() {
+    SlotEvents* events = SlotEvents::Instance();
+    if (!events || record_.owed.empty()) return;
+    Log::Write("ledger: " + LedgerNumber(static_cast<std::int64_t>(record_.owed.size())) +
+               " bonus games of spin " + LedgerNumber(record_.number) + " not paid; offered again");
+    for (const std::string& game : record_.owed) {
+        if (game == "chest") events->ShowChestMiniGame();
+        if (game == "wheel") events->ShowFortuneWheel();
+    }
 }
 
 void SpinLedger::AddSnapshot(PrefsBatch& batch) const {
@@ -188,6 +240,8 @@ void SpinLedger::Rotate(const SpinTicket& spin) {
     rec.time = WallClock().UnixSeconds();
     rec.spin = spin;
     rec.pay = payout.Of(spin, controls->MiniJackPot(), controls->MaxiJackPot(), controls->MegaJackPot());
+    rec.owed = record_.owed;  // games of an earlier spin still unpaid stay owed
+    for (std::string& game : BonusGames(payout)) rec.owed.push_back(std::move(game));
     // A balance holds at most 2 147 483 647 coins: a spin whose win would pass that is not played, rather
     // than paid short.
     if (std::int64_t{player->Coins()} + rec.pay.Credit() > INT_MAX) {
@@ -486,11 +540,13 @@ Routine SpinLedger::Recover() {
                              : credit > 0 ? "Your last spin was paid: " + Format::Coins(credit) + " coins."
                                           : "Your last spin was settled: no win.",
                              recoveredMessageTime, nullptr);
-    }
+    } else if (last)
+        record_ = *last;  // what it still owes, if anything
     RestoreFreeSpins();
     CommitOutside();
     ready_ = true;
     if (machine_.setInputActivity) machine_.setInputActivity(true);
+    OfferOwedGames();
 }
 
 }  // namespace Tarvo

@@ -19,6 +19,7 @@ namespace Tarvo {
 class SlotController;
 class SlotControls;
 class SlotPlayer;
+class PayoutForecast;
 class WinEvaluator;
 struct SpinPayout;
 
@@ -119,8 +120,13 @@ private:
     void RestoreFreeSpins();
     void CheckStoredRecords(const std::string& name);
     // A credit through the account (a purchase, a reward) lands with the machine's totals.
-    void BookCredit(PrefsBatch& batch, int coins) override;
-    void CreditBooked(int coins) override;
+    void BookCredit(PrefsBatch& batch, int coins, const std::string& what) override;
+    void CreditBooked(int coins, const std::string& what) override;
+    // The bonus games the stops of `payout`'s last spin start, as the scene binds their events.
+    std::vector<std::string> BonusGames(const PayoutForecast& payout) const;
+    void OfferOwedGames();
+    // The record as it stands with one owed game of kind `what` taken off; false when none is owed.
+    bool Without(const std::string& what, SpinRecord& out) const;
 
     Machine machine_;
     bool bound_ = false;

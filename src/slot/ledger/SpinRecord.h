@@ -1,5 +1,7 @@
 #pragma once
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "slot/ledger/SpinOutcome.h"
 #include "slot/spin/SpinTicket.h"
@@ -14,6 +16,9 @@ struct SpinRecord {
     std::int64_t time = 0;  // when the reels were set turning: seconds since 1970 (UTC)
     SpinTicket spin;
     SpinOutcome pay;  // what the stops pay, worked out before the reels turned
+    // Bonus games won ("chest", "wheel") and not paid yet: written with the payment, each taken off in the
+    // transaction of its prize, offered again at the next start while here.
+    std::vector<std::string> owed;
 };
 
 }  // namespace Tarvo

@@ -51,6 +51,23 @@ TEST(SlotControls, ClampsAndAnnouncesOnlyChanges) {
          {"lines 20 burn", "total 20"}},
         {"lines + at 20", [](SlotControls& s) { s.LinesPlus_Click(); }, 1, 20, {}},
         {"max bet", [](SlotControls& s) { s.MaxBet_Click(); }, 20, 20, {"bet 20", "total 400"}},
+        {"lines - stops at the machine's fewest",
+         [](SlotControls& s) {
+             s.minLines = 20;
+             s.LinesMinus_Click();
+             s.SetSelectedLinesCount(1, false);
+         },
+         20,
+         20,
+         {}},
+        {"fewest lines past the lines: all of them",
+         [](SlotControls& s) {
+             s.minLines = 99;
+             s.SetSelectedLinesCount(3, false);
+         },
+         20,
+         20,
+         {}},
     };
     for (auto& k : cases) {
         events.clear();

@@ -297,6 +297,9 @@ TEST(LedgerText, ReadsWhatItWroteAndNothingOfDamagedText) {
     const auto back = LedgerText::ReadRecord(LedgerText::Write(r));
     ASSERT_TRUE(back.has_value());
     EXPECT_EQ(LedgerText::Write(*back), LedgerText::Write(r));
+    EXPECT_TRUE(back->owed.empty()) << "a record of before owed games reads as owing none";
+    r.owed = {"chest", "wheel"};
+    EXPECT_EQ(LedgerText::ReadRecord(LedgerText::Write(r))->owed, r.owed);
     for (const char* bad : {"", "{", "[]", R"({"number":1})", R"({"number":"x","state":"pending"})"})
         EXPECT_FALSE(LedgerText::ReadRecord(bad).has_value()) << bad;
     EXPECT_TRUE(LedgerText::ReadRounds("[{\"time\":1}]").empty());

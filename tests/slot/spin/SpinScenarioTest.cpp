@@ -292,6 +292,22 @@ const std::vector<Scenario> scenarios = {
              EXPECT_NE(Messages().find("at most 2 147 483 647 coins"), std::string::npos) << Messages();
              EXPECT_FALSE(w.slot->slotsRunned);
          }},
+    {.name = "jackpots growing by a share of the bet carry the coin's fraction to the next spin",
+     .lines = 1,
+     .lineBet = 3,
+     .presses = {SpinWorld::Loss, SpinWorld::Loss},
+     .setup =
+         [](SpinWorld& w) {
+             w.slot->jackPotIncType = JackPotIncType::Bet;
+             w.slot->jackPotIncValue = 2500;  // a quarter of each bet: 0.75 coin a spin
+         },
+     .coins = -6,
+     .progress = 1,
+     .check =
+         [](SpinWorld& w) {
+             EXPECT_EQ(w.controls->MiniJackPot(), 11);  // 10, then 0.75 and 1.5 coins grown
+             EXPECT_EQ(w.controls->JackPotPart(), 5000);
+         }},
     {.name = "a jackpot at the top of the range stays there instead of wrapping",
      .lines = 1,
      .lineBet = 1,
