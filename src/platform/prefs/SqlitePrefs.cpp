@@ -135,7 +135,26 @@ struct SqlitePrefs::Impl {
         return (rc & 0xff) == SQLITE_ERROR ? Outcome::Damaged : o;
     }
 
+    // A new store is made whole beside its place and then moved there, so a kill while it is made never
+    // leaves an empty file at the path: an empty file there is damage, never a store starting.
+    void CreateFresh() {
+        namespace fs = std::filesystem;
+        std::error_code ec;
+        if (fs::exists(path, ec)) return;
+        const std::string fresh = path + ".new";
+        for (const char* suffix : {"", "-wal", "-shm", "-journal"}) fs::remove(fresh + suffix, ec);
+        sqlite3* made = nullptr;
+        bool ok = sqlite3_open_v2(fresh.c_str(), &made, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                                  nullptr) == SQLITE_OK;
+        ok = ok && sqlite3_exec(made, "PRAGMA journal_mode=WAL", nullptr, nullptr, nullptr) == SQLITE_OK;
+        ok = ok && sqlite3_exec(made, CreateLayout, nullptr, nullptr, nullptr) == SQLITE_OK;
+        if (made) sqlite3_close(made);  // the last connection folds the log into the file
+        if (ok) fs::rename(fresh, path, ec);
+        if (!ok || ec) fs::remove(fresh, ec);
+    }
+
     Outcome TryOpen() {
+        CreateFresh();
         // SQLite takes an empty file for a new store; no store of ours is ever smaller than a page.
         std::error_code sizeError;
         const auto bytes = std::filesystem::file_size(path, sizeError);
