@@ -48,6 +48,10 @@ TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {
         {"--headless --spins 3", 2, "needs --headless and --scene"},
         {"--headless --scene lobby --spins 0", 2, "--spins needs a whole number of at least 1, not '0'"},
         {"--headless --frames 2 --seed -4", 2, "--seed needs a whole number of at least 0, not '-4'"},
+        {"--headless --frames 2 --line-bet 3", 2,
+         "--lines, --line-bet and --coins set up the headless player"},
+        {"--headless --scene gem_cavern --spins 2 --lines 0", 2,
+         "--lines needs a whole number of at least 1"},
     };
     for (const auto& c : cases) {
         ProgramRun r = RunTarvo(c.args);
