@@ -58,6 +58,14 @@ const char* Options::Usage() {
 
 std::optional<Options> Options::Parse(const std::vector<std::string>& args, std::string& error) {
     auto cli = std::make_unique<Cli>();
+    // A value-taking option followed by another option (or nothing) has no value: the next flag is not it.
+    for (std::size_t i = 0; i < args.size(); ++i)
+        if (auto* opt = cli->app.get_option_no_throw(args[i]);
+            opt && opt->get_expected_min() > 0 && opt->get_type_size() > 0)
+            if (i + 1 == args.size() || args[i + 1].starts_with("--")) {
+                error = args[i] + " needs a value";
+                return std::nullopt;
+            }
     std::vector<std::string> reversed(args.rbegin(), args.rend());  // the library takes them last first
     try {
         cli->app.parse(reversed);

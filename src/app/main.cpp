@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -69,6 +70,16 @@ int main(int argc, char** argv) {
     // The notice is all a second game shows: it plays nothing and leaves the file to the first.
     if (alreadyRunning && options->headless && options->screenshot.empty()) return AlreadyRunningExit;
 
+    if (!options->scene.empty() && !alreadyRunning) {
+        const auto names = SceneManager::SceneNames();
+        if (std::find(names.begin(), names.end(), options->scene) == names.end()) {
+            std::string list;
+            for (const auto& n : names) list += (list.empty() ? "" : ", ") + n;
+            std::fprintf(stderr, "tarvo: no scene '%s'; the scenes are: %s\n", options->scene.c_str(),
+                         list.c_str());
+            return 2;
+        }
+    }
     if (options->spins > 0 && !alreadyRunning) {
         HeadlessPlayer::Run run;
         run.scene = options->scene;
@@ -78,6 +89,9 @@ int main(int argc, char** argv) {
         run.lineBet = options->lineBet;
         run.coins = options->coins;
         const auto result = HeadlessPlayer::Play(run);
+        if (result.code == HeadlessPlayer::NotAMachine)
+            std::fprintf(stderr, "tarvo: --spins plays a machine, and scene '%s' is none\n",
+                         run.scene.c_str());
         if (!result.line.empty()) std::printf("%s\n", result.line.c_str());
         return result.code;
     }

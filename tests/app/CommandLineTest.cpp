@@ -39,11 +39,19 @@ TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {
         {"--frames 0", 2, "at least 1"},
         {"--frames ten", 2, "not 'ten'"},
         {"--colour red", 2, "unknown option '--colour'"},
-        {"--headless --frames 2 --scene no_such_scene", 1, "scenes/no_such_scene.json: not found"},
+        {"--headless --frames 2 --scene no_such_scene", 2, "no scene 'no_such_scene'; the scenes are: "},
+        {"--headless --frames 2 --scene no_such_scene", 2, "cosmic_ways, daily,"},
+        {"--headless --scene --frames 2", 2, "--scene needs a value"},
+        {"--headless --frames 2 --log --scene gallery", 2, "--log needs a value"},
+        {"--headless --scene gallery --spins 3", 2, "--spins plays a machine, and scene 'gallery' is none"},
         {"--spins 3 --scene lobby", 2, "needs --headless and --scene"},
         {"--headless --spins 3", 2, "needs --headless and --scene"},
         {"--headless --scene lobby --spins 0", 2, "--spins needs a whole number of at least 1, not '0'"},
         {"--headless --frames 2 --seed -4", 2, "--seed needs a whole number of at least 0, not '-4'"},
+        {"--headless --frames 2 --line-bet 3", 2,
+         "--lines, --line-bet and --coins set up the headless player"},
+        {"--headless --scene gem_cavern --spins 2 --lines 0", 2,
+         "--lines needs a whole number of at least 1"},
     };
     for (const auto& c : cases) {
         ProgramRun r = RunTarvo(c.args);

@@ -24,17 +24,17 @@ namespace {
 
 // COLLECT is the chest window's button; the wheel has none and closes by itself after its result. Escape
 // is also what the Android back key sends (one mapping in the screen backend).
-enum class Way { Collect, Escape, SceneChange, Quit };
+enum class WayOut { Collect, Escape, SceneChange, Quit };
 
-const char* Name(Way w) {
+const char* WayName(WayOut w) {
     switch (w) {
-        case Way::Collect:
+        case WayOut::Collect:
             return "collect";
-        case Way::Escape:
+        case WayOut::Escape:
             return "escape";
-        case Way::SceneChange:
+        case WayOut::SceneChange:
             return "scene change";
-        case Way::Quit:
+        case WayOut::Quit:
             return "quit";
     }
     return "?";
@@ -55,18 +55,18 @@ protected:
         start = Coins();
     }
     int Coins() { return prefs.GetInt("tv_slot_coins", -1); }
-    void Leave(Way way) {
+    void Leave(WayOut way) {
         switch (way) {
-            case Way::Collect:
+            case WayOut::Collect:
                 break;  // the caller presses its button
-            case Way::Escape:
+            case WayOut::Escape:
                 Keyboard::Press(Key::Escape);
                 break;
-            case Way::SceneChange:
+            case WayOut::SceneChange:
                 SceneManager::LoadScene("lobby");
                 game->RunFrames(2);
                 break;
-            case Way::Quit:
+            case WayOut::Quit:
                 game.reset();
                 return;
         }
@@ -80,13 +80,13 @@ protected:
 
 TEST_F(BonusWayOut, TheChestGamePaysOneChestOnceHoweverItsWindowGoes) {
     struct Row {
-        Way way;
+        WayOut way;
         bool tapFirst;
-    } rows[] = {{Way::Collect, true}, {Way::Collect, false},    {Way::Escape, true},
-                {Way::Escape, false}, {Way::SceneChange, true}, {Way::SceneChange, false},
-                {Way::Quit, true},    {Way::Quit, false}};
+    } rows[] = {{WayOut::Collect, true}, {WayOut::Collect, false},    {WayOut::Escape, true},
+                {WayOut::Escape, false}, {WayOut::SceneChange, true}, {WayOut::SceneChange, false},
+                {WayOut::Quit, true},    {WayOut::Quit, false}};
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(Name(r.way)) + (r.tapFirst ? " after a tap" : " before a tap"));
+        SCOPED_TRACE(std::string(WayName(r.way)) + (r.tapFirst ? " after a tap" : " before a tap"));
         ASSERT_NO_FATAL_FAILURE(StartMachine());
         SlotEvents::Instance()->ShowChestMiniGame();
         auto* window = dynamic_cast<ChestMiniGamePU*>(SlotEvents::Instance()->ChestWindow());
@@ -102,7 +102,7 @@ TEST_F(BonusWayOut, TheChestGamePaysOneChestOnceHoweverItsWindowGoes) {
             window->chests[1]->GetComponent<Button>()->Press();  // refused: one chest a game
             game->RunFor(0.5f);
         }
-        if (r.way == Way::Collect)
+        if (r.way == WayOut::Collect)
             window->gameObject()
                 .transform()
                 .Find("Panel/Close")
@@ -124,20 +124,20 @@ TEST_F(BonusWayOut, TheChestGamePaysOneChestOnceHoweverItsWindowGoes) {
 
 TEST_F(BonusWayOut, EveryBonusWheelPaysItsResultOnceHoweverItGoes) {
     struct Row {
-        Way way;
+        WayOut way;
         float after;  // seconds from the bonus row to the way out
         int wheels;   // bonus rows of one spin
     } rows[] = {
-        {Way::Collect, 0, 1},         // closes by itself after its result
-        {Way::Collect, 0, 2},         // two rows: two wheels, one after the other
-        {Way::Escape, 1.5f, 1},       // while it turns: nothing to answer, it goes on
-        {Way::SceneChange, 0.2f, 1},  // before its turn began
-        {Way::SceneChange, 1.5f, 1},  // while it turns
-        {Way::SceneChange, 1.5f, 2},  // the second one still waiting
-        {Way::Quit, 1.5f, 1},
+        {WayOut::Collect, 0, 1},         // closes by itself after its result
+        {WayOut::Collect, 0, 2},         // two rows: two wheels, one after the other
+        {WayOut::Escape, 1.5f, 1},       // while it turns: nothing to answer, it goes on
+        {WayOut::SceneChange, 0.2f, 1},  // before its turn began
+        {WayOut::SceneChange, 1.5f, 1},  // while it turns
+        {WayOut::SceneChange, 1.5f, 2},  // the second one still waiting
+        {WayOut::Quit, 1.5f, 1},
     };
     for (const Row& r : rows) {
-        SCOPED_TRACE(std::string(Name(r.way)) + " at " + std::to_string(r.after) + " s, " +
+        SCOPED_TRACE(std::string(WayName(r.way)) + " at " + std::to_string(r.after) + " s, " +
                      std::to_string(r.wheels) + " wheel(s)");
         ASSERT_NO_FATAL_FAILURE(StartMachine());
         SlotEvents& events = *SlotEvents::Instance();
@@ -147,7 +147,7 @@ TEST_F(BonusWayOut, EveryBonusWheelPaysItsResultOnceHoweverItGoes) {
             reported += coins;
         });
         for (int i = 0; i < r.wheels; ++i) events.ShowFortuneWheel();
-        if (r.way == Way::Collect) {
+        if (r.way == WayOut::Collect) {
             for (int f = 0; f < 35 * 30 && events.MiniGameStarted(); ++f) game->RunFrames(1);
             EXPECT_FALSE(events.MiniGameStarted());
         } else {

@@ -30,7 +30,7 @@ constexpr int NewPlayerCoins = 100000;   // the lobby's account
 constexpr int Day1 = 1000, Day2 = 2000;  // the lobby's first two daily rewards
 
 // A save file that keeps what it held after every write: a kill after any write leaves one of them.
-class JournalPrefs final : public IPrefs {
+class SnapshotPrefs final : public IPrefs {
 public:
     MemoryPrefs store;
     std::vector<MemoryPrefs> after;
@@ -207,7 +207,7 @@ TEST_F(TimedRewards, TheDailyRewardPaysTheDayDueWhenGetIsPressedAcrossMachinesAn
 }
 
 TEST_F(TimedRewards, AKillAtAnyStepOfTheClaimPaysTheDayOnce) {
-    JournalPrefs journal;
+    SnapshotPrefs journal;
     SetPrefs(&journal);
     ASSERT_NO_FATAL_FAILURE(Start());
     ASSERT_EQ(Due(), 0);

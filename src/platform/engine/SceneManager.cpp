@@ -1,5 +1,8 @@
 #include "platform/engine/SceneManager.h"
 
+#include <algorithm>
+#include <filesystem>
+
 #include "platform/engine/Assets.h"
 #include "platform/engine/ObjectBuilder.h"
 #include "platform/engine/Task.h"
@@ -49,6 +52,25 @@ const std::vector<std::string>& Build() {
     }
     return s.build;
 }
+
+}  // namespace
+
+std::vector<std::string> SceneManager::SceneNames() {
+    std::vector<std::string> names;
+    for (const std::string& root : Assets::Roots()) {
+        std::error_code ec;
+        for (const auto& entry :
+             std::filesystem::directory_iterator(std::filesystem::path(root) / "scenes", ec)) {
+            const std::filesystem::path& f = entry.path();
+            if (f.extension() == ".json" && f.stem() != "build") names.push_back(f.stem().string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    names.erase(std::unique(names.begin(), names.end()), names.end());
+    return names;
+}
+
+namespace {
 
 bool ReadScene(const std::string& name, Json& out, std::string& error) {
     std::string file = "scenes/" + name + ".json";

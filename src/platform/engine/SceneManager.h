@@ -33,6 +33,8 @@ public:
     static std::string NameOfBuildIndex(int buildIndex);       // empty when out of range
     static int BuildIndexOf(const std::string& name);          // -1 when not in the build
     static void SetBuildList(std::vector<std::string> names);  // tests; otherwise read from build.json
+    // Every scene the assets hold (scenes/NAME.json), in name order: machines, the lobby, check scenes.
+    static std::vector<std::string> SceneNames();
 
     static void LoadScene(int buildIndex);
     static void LoadScene(const std::string& name);

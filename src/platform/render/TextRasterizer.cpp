@@ -4,7 +4,7 @@
 #include <SDL2/SDL_ttf.h>
 
 #include <algorithm>
-#include <deque>
+#include <list>
 #include <map>
 #include <mutex>
 #include <vector>
@@ -210,10 +210,46 @@ struct CacheKey {
     }
 };
 
-struct Cache {
-    std::map<CacheKey, std::shared_ptr<Texture>> map;
-    std::deque<CacheKey> order;
+// The most recently drawn texts, bounded by their pixels: a label that counts up makes a new string (and
+// image) every frame, and a balance a new one every spin, so a cache bounded by count alone filled with
+// hundreds of large images over an evening.
+struct TextCache {
+    static constexpr std::size_t kMaxBytes = 4u << 20;
+    static constexpr std::size_t kMaxEntries = 512;
+    using Entry = std::pair<CacheKey, std::shared_ptr<Texture>>;
+    std::list<Entry> entries;  // least recently used first
+    std::map<CacheKey, std::list<Entry>::iterator> index;
+    std::size_t bytes = 0;
+
+    static std::size_t BytesOf(const std::shared_ptr<Texture>& t) {
+        return t ? static_cast<std::size_t>(t->Width()) * static_cast<std::size_t>(t->Height()) *
+                       sizeof(Rgba8)
+                 : 0;
+    }
+    // A text with nothing to draw (blanks) is kept too, as nullptr.
+    bool Find(const CacheKey& key, std::shared_ptr<Texture>& out) {
+        auto it = index.find(key);
+        if (it == index.end()) return false;
+        entries.splice(entries.end(), entries, it->second);
+        out = it->second->second;
+        return true;
+    }
+    void Add(CacheKey key, std::shared_ptr<Texture> tex) {
+        bytes += BytesOf(tex);
+        entries.emplace_back(key, std::move(tex));
+        index[std::move(key)] = std::prev(entries.end());
+        while (entries.size() > 1 && (bytes > kMaxBytes || entries.size() > kMaxEntries)) {
+            bytes -= BytesOf(entries.front().second);
+            index.erase(entries.front().first);
+            entries.pop_front();
+        }
+    }
 };
+
+TextCache& TheTextCache() {
+    static TextCache* cache = new TextCache();
+    return *cache;
+}
 
 std::shared_ptr<Texture> RenderUncached(Fonts& fonts, std::string_view utf8, const TextStyle& style) {
     Layout lay;
@@ -298,19 +334,19 @@ std::shared_ptr<Texture> TextRasterizer::Render(std::string_view utf8, const Tex
     auto& fonts = TheFonts();
     std::lock_guard lock(fonts.mutex);
     if (!fonts.Init()) return nullptr;
-    static Cache* cache = new Cache();
+    TextCache& cache = TheTextCache();
     CacheKey key{std::string(utf8), style};
-    if (auto it = cache->map.find(key); it != cache->map.end()) return it->second;
-    auto tex = RenderUncached(fonts, utf8, style);
-    // Labels that count up make many strings: keep the most recent ones only.
-    constexpr size_t kCapacity = 512;
-    if (cache->order.size() >= kCapacity) {
-        cache->map.erase(cache->order.front());
-        cache->order.pop_front();
-    }
-    cache->map[key] = tex;
-    cache->order.push_back(std::move(key));
+    std::shared_ptr<Texture> tex;
+    if (cache.Find(key, tex)) return tex;
+    tex = RenderUncached(fonts, utf8, style);
+    cache.Add(std::move(key), tex);
     return tex;
+}
+
+std::size_t TextRasterizer::CachedBytes() {
+    auto& fonts = TheFonts();
+    std::lock_guard lock(fonts.mutex);
+    return TheTextCache().bytes;
 }
 
 int TextRasterizer::LineHeight(const TextStyle& style) {

@@ -1,5 +1,7 @@
 #include "slot/controls/SpinButtonBehavior.h"
 
+#include <utility>
+
 #include "input/SceneButton.h"
 #include "slot/controls/SlotControls.h"
 
@@ -41,7 +43,8 @@ void SpinButtonBehavior::SetButtonText(bool autoOn) {
 void SpinButtonBehavior::OnPointerDown() {
     if (!Usable()) return;
     up = false;
-    if (InAuto()) {
+    stoppedAuto_ = InAuto();
+    if (stoppedAuto_) {
         TrySetAutoEvent.Raise(false);
         return;
     }
@@ -67,6 +70,7 @@ void SpinButtonBehavior::OnPointerExit() { up = true; }
 void SpinButtonBehavior::OnPointerUp() {
     if (!Usable()) return;
     up = true;
+    if (std::exchange(stoppedAuto_, false)) return;
     if (!InAuto()) ClickEvent.Raise();
 }
 

@@ -8,7 +8,7 @@ class SlotControls;
 class SceneButton;
 
 // The spin button: a release spins; holding it two seconds starts auto spinning instead. A press while
-// auto spinning ends the series, and its release then spins once as any release outside auto does.
+// auto spinning ends the series, and its release spins nothing: a press meant to stop must not charge a bet.
 class SpinButtonBehavior : public Component {
 public:
     static constexpr float HoldToAutoSeconds = 2.0f;
@@ -39,6 +39,7 @@ private:
     float downTime = 0;
     RoutineHandle timer_{};
     bool timing_ = false;
+    bool stoppedAuto_ = false;  // this press ended auto spinning
     Subscription autoState_;
     std::vector<Subscription> touches_;
 };

@@ -221,6 +221,10 @@ HeadlessPlayer::Result HeadlessPlayer::Play(const Run& run) {
         result.code = 1;
         return result;
     }
+    if (!World::Current().FindObjectOfType<SlotController>(true)) {
+        result.code = NotAMachine;
+        return result;
+    }
     Time::SetTimeScale(run.timeScale);
     auto& player = GameObject::Create("HeadlessPlayer").AddComponent<HeadlessPlayer>();
     player.spins = run.spins;

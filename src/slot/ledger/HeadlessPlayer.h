@@ -49,9 +49,10 @@ public:
         std::function<void(const SpinRecord&)> settled;  // told of every spin settled, as it is
         bool keepSettled = false;                        // keep them all for the result
     };
+    static constexpr int NotAMachine = 2;
     struct Result {
-        int code =
-            0;  // 0: every spin played; 1: the scene did not load; 3: the coins ran out first; 4: stuck
+        int code = 0;  // 0: every spin played; 1: the scene did not load; 2: it is no machine; 3: the coins
+                       // ran out first; 4: stuck
         std::string line;                 // the totals (ResultLine)
         std::vector<SpinRecord> settled;  // every spin settled, in order (with keepSettled)
     };

@@ -44,7 +44,7 @@ struct CycleFigures {
     // These figures (worked out at line bet 1) at another line bet: coins (and free spins, level progress)
     // grow with it as the machine says; exact while no win saturates.
     CycleFigures AtLineBet(int bet, bool coinsByBet, bool spinsByBet) const;
-    // The Part's figure over the combinations (spec.calcs stops at the 64-bit top).
+    // The figure CalcWin() logs, over the combinations (spec.calcs stops at the 64-bit top).
     double SpecPayoutPercent() const;
     // A cycle sum stuck at the top of its range: the figures from it are no figures.
     // (The squares' sum alone saturating takes only the spread: SdPerSpin() is none then.)

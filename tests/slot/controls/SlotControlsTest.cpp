@@ -263,7 +263,8 @@ TEST(SlotControls, MoneyName) {
 }
 
 // The spin button at the game's fixed step: 1.9 s spins once; 2.1 s starts auto and its release does not
-// spin; a press in auto ends auto, and its release then spins once (the literal reading, kept).
+// spin; a press in auto ends auto, and its release spins nothing (a press meant to stop takes no bet); the
+// next release spins again.
 TEST(SpinButton, HoldToAuto) {
     ControlsFixture f;
     f.Build(5);
@@ -294,6 +295,9 @@ TEST(SpinButton, HoldToAuto) {
 
     spin.OnPointerDown();
     EXPECT_FALSE(c.Auto());
+    spin.OnPointerUp();
+    EXPECT_EQ(f.machine->presses, 2);
+    spin.OnPointerDown();
     spin.OnPointerUp();
     EXPECT_EQ(f.machine->presses, 3);
 

@@ -4,6 +4,7 @@
 
 #include <cmath>
 #include <nlohmann/json.hpp>
+#include <string>
 
 #include "platform/prefs/MemoryPrefs.h"
 #include "slot/ledger/HeadlessPlayer.h"
@@ -65,7 +66,11 @@ TEST_P(HeadlessReturn, LineCoinsAndJackPotCountsAgreeWithTheSheet) {
 
 INSTANTIATE_TEST_SUITE_P(Shipped, HeadlessReturn,
                          ::testing::Values(ReturnCase{"gem_cavern", 1}, ReturnCase{"gem_cavern", 20},
-                                           ReturnCase{"lucky_sevens", 20}));
+                                           ReturnCase{"lucky_sevens", 20}),
+                         [](const auto& info) {
+                             return std::string(info.param.scene) + "_line_bet_" +
+                                    std::to_string(info.param.lineBet);
+                         });
 
 }  // namespace
 }  // namespace Tarvo

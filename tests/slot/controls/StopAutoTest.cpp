@@ -1,0 +1,99 @@
+#include <gtest/gtest.h>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/input/PointerInput.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/SceneShot.h"
+#include "platform/system/Random.h"
+#include "slot/controls/SlotControls.h"
+#include "slot/maths/WinEvaluator.h"
+#include "slot/spin/SlotController.h"
+
+namespace Tarvo {
+namespace {
+
+class StopAuto : public SceneShot {
+protected:
+    void SetUp() override {
+        SetPrefs(&prefs);
+        SetRandom(&random);
+        ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern", false));
+        game.RunFrames(5);
+        slot = game.world().Find("Slot")->GetComponent<SlotController>();
+        controls = game.world().Find("Panel")->GetComponent<SlotControls>();
+        ASSERT_TRUE(slot && controls && controls->Ready());
+    }
+    void TearDown() override {
+        SceneShot::TearDown();
+        PointerInput::Reset();
+        SetRandom(nullptr);
+        SetPrefs(nullptr);
+    }
+    // A tap on the panel's SPIN button, through the pointer, the touch pad and the button's own wiring.
+    void TapSpin() {
+        const Vector3 at = game.world().Find("Panel/Spin")->transform().position();
+        const Vector3 s = Camera::main()->WorldToScreenPoint(at);
+        PointerInput::Press({s.x, s.y});
+        game.RunFrames(2);
+        PointerInput::Release({s.x, s.y});
+        game.RunFrames(2);
+    }
+    // Stops that win coins below the big-win size and nothing else (an auto series then waits for the show).
+    std::vector<int> WinningStops() {
+        const WinEvaluator eval(slot->PlayedMachine());
+        std::vector<int> window(eval.CellsCount()), stops;
+        SpinResult r;
+        for (int tries = 0; tries < 100000; ++tries) {
+            stops.clear();
+            for (int reel = 0; reel < eval.ReelsCount(); ++reel)
+                stops.push_back(
+                    random.Range(0, static_cast<int>(eval.machine().reels[reel].symbOrder.size())));
+            eval.WindowAt(stops, window);
+            eval.Search(window, controls->SelectedLinesCount(), r);
+            const std::int64_t paid = eval.PaidCoins(r, controls->LineBet());
+            if (paid > 0 && paid < 500 && r.jackPotType == JackPotType::None &&
+                eval.PaidFreeSpins(r, 1) == 0 && !r.HasScatterWin())
+                return stops;
+        }
+        return {};
+    }
+
+    MemoryPrefs prefs;
+    EngineRandom random{9};
+    SlotController* slot = nullptr;
+    SlotControls* controls = nullptr;
+};
+
+// SPIN pressed to stop auto play ends the series and takes no bet, whether the reels are turning or the
+// last win is being shown; a later tap spins as usual.
+TEST_F(StopAuto, SpinPressedToStopAutoTakesNoBet) {
+    const std::vector<int> win = WinningStops();
+    ASSERT_FALSE(win.empty());
+    for (bool turning : {true, false}) {
+        SCOPED_TRACE(turning ? "reels turning" : "win show");
+        slot->SetNextStops(win);
+        controls->AutoSpin_Click();
+        ASSERT_TRUE(controls->Auto());
+        if (turning)
+            game.RunFor(0.5f);
+        else
+            for (int i = 0; i < 35 * 10 && (slot->slotsRunned || i < 5); ++i) game.RunFrames(1);
+        ASSERT_EQ(slot->slotsRunned, turning);
+        ASSERT_TRUE(controls->Auto());
+        int staked = 0;
+        auto sub = slot->SpinStakeEvent.Subscribe([&] { ++staked; });
+        TapSpin();
+        EXPECT_FALSE(controls->Auto());
+        game.RunFor(8);
+        EXPECT_EQ(staked, 0) << "no bet after the press";
+        EXPECT_FALSE(slot->slotsRunned);
+    }
+    int staked = 0;
+    auto sub = slot->SpinStakeEvent.Subscribe([&] { ++staked; });
+    TapSpin();
+    EXPECT_EQ(staked, 1);
+}
+
+}  // namespace
+}  // namespace Tarvo
