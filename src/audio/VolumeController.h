@@ -1,6 +1,6 @@
 #pragma once
 #include "platform/engine/Core.h"
-#include "screens/ProgressBarSlider.h"
+#include "platform/ui/PSlider.h"
 
 namespace Tarvo {
 
@@ -8,7 +8,7 @@ namespace Tarvo {
 // that step it (bind their onClick to VolumePlusButton_Click and VolumeMinusButton_Click).
 class VolumeController : public Component {
 public:
-    Ref<ProgressBarSlider> barSlider;
+    Ref<PSlider> barSlider;  // the volume segments (a ProgressBarSlider)
 
     static void Fields(FieldList<VolumeController>& f) { f("barSlider", &VolumeController::barSlider); }
     static void Methods(MethodList<VolumeController>& m) {

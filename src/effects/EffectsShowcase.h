@@ -6,7 +6,7 @@
 #include "effects/SceneCurve.h"
 #include "platform/engine/Core.h"
 #include "platform/render/LineRenderer.h"
-#include "screens/PSlider.h"
+#include "platform/ui/PSlider.h"
 
 namespace Tarvo {
 

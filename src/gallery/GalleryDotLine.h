@@ -23,8 +23,6 @@ public:
             "color", &GalleryDotLine::color)("sortingOrder", &GalleryDotLine::sortingOrder);
     }
     void Awake() override;
-    // Where the dots of a path go.
-    static std::vector<Vector3> DotPositions(const std::vector<Vector3>& path, float dotDistance);
 };
 
 }  // namespace Tarvo

@@ -8,6 +8,7 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
+#include "screens/LobbyMenuController.h"
 
 namespace Tarvo {
 
@@ -34,7 +35,9 @@ SlotPlayer* SlotPlayer::Instance() { return Singleton<SlotPlayer>::Instance(); }
 // The account is the Instance from here on, so it holds the stored values from here on too: a change made
 // before its first frame then counts on top of the stored balance instead of replacing it.
 void SlotPlayer::Awake() {
-    if (Singleton<SlotPlayer>::Claim(*this)) LoadData();
+    if (!Singleton<SlotPlayer>::Claim(*this)) return;
+    LoadData();
+    resetRequested_ = LobbyMenuController::ResetPlayerEvent().Subscribe([this] { SetDefaultData(); });
 }
 
 void SlotPlayer::OnDestroy() { Singleton<SlotPlayer>::Release(*this); }

@@ -100,6 +100,7 @@ private:
     float levelProgress_ = 0;
     int rewardDue_ = 0;
     void SetRewardDue(int due);
+    Subscription resetRequested_;  // the lobby's reset button
 };
 
 }  // namespace Tarvo

@@ -1,6 +1,5 @@
 #include "screens/LobbyMenuController.h"
 
-#include "player/SlotPlayer.h"
 #include "screens/ControlButtons.h"
 #include "screens/MainMenuController.h"
 
@@ -17,8 +16,11 @@ void LobbyMenuController::SetControlActivity(bool activity) {
     ControlButtons::SetActivity(buttons, activity);
 }
 
-void LobbyMenuController::ResetPlayer() {
-    if (SlotPlayer* p = SlotPlayer::Instance()) p->SetDefaultData();
+Event<>& LobbyMenuController::ResetPlayerEvent() {
+    static auto* reset = new Event<>();
+    return *reset;
 }
+
+void LobbyMenuController::ResetPlayer() { ResetPlayerEvent().Raise(); }
 
 }  // namespace Tarvo

@@ -17,6 +17,8 @@ public:
 
     void SetControlActivity(bool activity);
     void ResetPlayer();
+    // What the reset button raises; the player's account (a folder above) answers it by starting afresh.
+    static Event<>& ResetPlayerEvent();
     void Start() override;
 };
 

@@ -2,7 +2,7 @@
 #include <vector>
 
 #include "platform/ui/Image.h"
-#include "screens/PSlider.h"
+#include "platform/ui/PSlider.h"
 
 namespace Tarvo {
 

@@ -1,7 +1,7 @@
 #pragma once
 #include "platform/ui/Image.h"
+#include "platform/ui/PSlider.h"
 #include "platform/ui/RectTransform.h"
-#include "screens/PSlider.h"
 
 namespace Tarvo {
 

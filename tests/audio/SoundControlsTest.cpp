@@ -14,6 +14,7 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/Toggle.h"
+#include "screens/ProgressBarSlider.h"
 
 namespace Tarvo {
 namespace {

@@ -36,6 +36,7 @@ std::size_t TripCount(const std::string& log, const std::string& text) {
 // Window pixels of the 1280 x 720 design: the daily window's GET, the lobby's left card, Lucky Sevens' SPIN
 // and its LOBBY button.
 constexpr int kTripGet[] = {535, 520};
+constexpr int kTripDailyBonus[] = {190, 648};
 constexpr int kTripCard[] = {240, 360};
 constexpr int kTripSpin[] = {1021, 652};
 constexpr int kTripLobby[] = {82, 42};
@@ -96,6 +97,14 @@ TEST(DailyCountdownTrip, TheDailyBonusCountdownMovesOnByTheTimeSpentInAMachine) 
     EXPECT_LE(before - after, away + 3) << "before " << before << ", after " << after << ", away " << away;
     EXPECT_GT(away, 10);
     EXPECT_EQ(x.Run().find("daily reward interrupted"), std::string::npos);
+
+    // The back key closes the window DAILY BONUS opens: the lobby under it takes clicks again.
+    x.Click(kTripDailyBonus[0], kTripDailyBonus[1]);
+    std::this_thread::sleep_for(1500ms);
+    x.Key("XF86Back");
+    std::this_thread::sleep_for(1s);
+    ASSERT_TRUE(x.ClickUntil(kTripCard[0], kTripCard[1], [&] { return TripCount(x.Run(), switched) == 3; }))
+        << "the window stayed: " << x.Run().substr(inLobby);
     fs::remove_all(root);
 }
 

@@ -67,6 +67,8 @@ public:
                 {"mousemove", "--window", window_, std::to_string(x), std::to_string(y), "click", "1"});
     }
     void Type(const std::string& text) { Xdotool(display_, {"type", "--delay", "20", text}); }
+    // A key by its X name: "Escape", "XF86Back" (what an Android back key is on X).
+    void Key(const std::string& name) { Xdotool(display_, {"key", name}); }
     // The preference store the game is started with (a test may fill it before Start).
     fs::path PrefsPath() const { return dir_ / "prefs.db"; }
     std::string Log() const { return ReadFile(log_); }

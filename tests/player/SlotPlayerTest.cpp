@@ -10,6 +10,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/MemoryPrefs.h"
+#include "screens/LobbyMenuController.h"
 
 namespace Tarvo {
 namespace {
@@ -204,6 +205,15 @@ TEST_F(Account, ResetGoesBackToTheDefaults) {
     events.clear();
     p.SetDefaultData();
     EXPECT_EQ(events, (Events{"coins 100000", "level 0 reward 0", "progress 0"}));
+    // the lobby's reset button reaches the account, and only the account that stays
+    p.AddCoins(50);
+    game.Spawn<SlotPlayer>("Player copy");
+    game.RunFrames(1);
+    auto& menu = game.Spawn<LobbyMenuController>("Menu");
+    events.clear();
+    menu.ResetPlayer();
+    EXPECT_EQ(events, (Events{"coins 100000"}));
+    EXPECT_EQ(p.Coins(), 100000);
 }
 
 TEST_F(Account, WinMovesIntoTheBalance) {

@@ -3,19 +3,31 @@
 #include <algorithm>
 
 #include "effects/Creator.h"
-#include "gallery/GalleryDotLine.h"
 #include "slot/lines/LineBehavior.h"
 
 namespace Tarvo {
 
 TARVO_COMPONENT(DotLineRenderer);
 
+std::vector<Vector3> DotLineRenderer::DotPositions(const std::vector<Vector3>& path, float dotDistance) {
+    std::vector<Vector3> dots;
+    for (size_t s = 0; s + 1 < path.size(); ++s) {
+        Vector3 a = path[s], b = path[s + 1];
+        float len = Vector3::Distance(a, b);
+        int n = len > dotDistance ? Mathf::RoundToInt(len / dotDistance + 1) : 2;
+        bool last = s + 2 == path.size();
+        for (int k = 0; k < n - (last ? 0 : 1); ++k)
+            dots.push_back(a + (b - a) * (static_cast<float>(k) / (n - 1)));
+    }
+    return dots;
+}
+
 void DotLineRenderer::Create(LinesController* controller, LineBehavior& line) {
     SlotLineRenderer::Create(controller, line);
     int order = sortingOrder + GetNextAddSortingOrder();
     rend_.clear();
     colors.clear();
-    for (Vector3 p : GalleryDotLine::DotPositions(path_, std::max(dotDistance, 0.01f))) {
+    for (Vector3 p : DotPositions(path_, std::max(dotDistance, 0.01f))) {
         SpriteRenderer* sr =
             Creator::CreateSprite(&transform(), dotSprite, material, p, sortingLayerID, order);
         if (!sr) continue;

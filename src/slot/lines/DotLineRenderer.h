@@ -30,6 +30,9 @@ public:
     void LineBurn(bool burn, float burnDelay, std::function<void()> completeCallBack) override;
     void SetLineVisible(bool visible) override;
     void SetLineRenderOrder(int order);
+    // Where the dots of a path go: each segment gets about one dot per dotDistance, ends included, shared
+    // joints once (the gallery's dot line draws the same).
+    static std::vector<Vector3> DotPositions(const std::vector<Vector3>& path, float dotDistance);
 
     int DotsCount() const { return static_cast<int>(rend_.size()); }
     const std::vector<Ref<SpriteRenderer>>& Dots() const { return rend_; }

@@ -6,7 +6,6 @@
 
 #include "../controls/ControlsFixture.h"
 #include "effects/Creator.h"
-#include "gallery/GalleryDotLine.h"
 #include "slot/lines/DotLineRenderer.h"
 #include "slot/lines/GradientLineRenderer.h"
 #include "slot/lines/LineButtonBehavior.h"
@@ -190,13 +189,13 @@ TEST(LineRenderers, DotCountsPerSegment) {
         size_t dots;
     } cases[] = {{5, 4}, {3, 2}, {2, 2}, {1, 2}, {7, 4}};
     for (auto k : cases) {
-        auto dots = GalleryDotLine::DotPositions({{0, 0, 0}, {k.length, 0, 0}}, 2.0f);
+        auto dots = DotLineRenderer::DotPositions({{0, 0, 0}, {k.length, 0, 0}}, 2.0f);
         EXPECT_EQ(dots.size(), k.dots) << k.length;
     }
-    auto five = GalleryDotLine::DotPositions({{0, 0, 0}, {5, 0, 0}}, 2.0f);
+    auto five = DotLineRenderer::DotPositions({{0, 0, 0}, {5, 0, 0}}, 2.0f);
     EXPECT_NEAR(five[1].x, 5.0f / 3, 1e-5);
     // a shared joint is one dot
-    EXPECT_EQ(GalleryDotLine::DotPositions({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2.0f).size(), 3u);
+    EXPECT_EQ(DotLineRenderer::DotPositions({{0, 0, 0}, {2, 0, 0}, {4, 0, 0}}, 2.0f).size(), 3u);
 }
 
 TEST(LineRenderers, GradientTexturesAreSharedPerGradient) {
