@@ -1,6 +1,6 @@
 #pragma once
+#include "effects/LampRing.h"
 #include "platform/ui/Image.h"
-#include "slot/winshow/LampRing.h"
 
 namespace TarvoFW {
 

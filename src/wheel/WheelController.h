@@ -2,12 +2,12 @@
 #include <functional>
 #include <vector>
 
+#include "effects/LampsController.h"
 #include "input/SceneButton.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/engine/Core.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "slot/winshow/LampsController.h"
 #include "tween/EaseAnim.h"
 #include "tween/TweenSeq.h"
 #include "wheel/RotDir.h"

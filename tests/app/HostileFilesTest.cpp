@@ -21,17 +21,17 @@ struct HostileRun {
     std::string output;
 };
 
-HostileRun RunProgram(std::vector<std::string> argv) {
+HostileRun RunHostile(std::vector<std::string> argv) {
     ProcessResult p = SystemProcessLauncher().Run({std::move(argv), 300});
     return {p.status, p.exitCode, p.out + p.err + p.error};
 }
 
-std::string Nested(int depth, const std::string& inner) {
+std::string NestedBrackets(int depth, const std::string& inner) {
     return std::string(static_cast<std::size_t>(depth), '[') + inner +
            std::string(static_cast<std::size_t>(depth), ']');
 }
 
-std::string ReadFile(const fs::path& p) {
+std::string ReadAsset(const fs::path& p) {
     std::ifstream in(p);
     std::stringstream s;
     s << in.rdbuf();
@@ -50,17 +50,17 @@ protected:
 
     // The game's own files come after ours: a scene, template or machine written here wins.
     HostileRun Game(const std::string& scene) {
-        return RunProgram({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "TARVO_PREFS",
+        return RunHostile({"env", "-u", "DISPLAY", "-u", "WAYLAND_DISPLAY", "-u", "TARVO_PREFS",
                            "TARVO_ASSETS=" + root.string(), TARVO_BINARY, "--headless", "--frames", "3",
                            "--scene", scene});
     }
     HostileRun Stats(const std::string& machine) {
-        return RunProgram({std::string(TARVO_BUILD_DIR) + "/tarvo-stats", (root / machine).string()});
+        return RunHostile({std::string(TARVO_BUILD_DIR) + "/tarvo-stats", (root / machine).string()});
     }
 };
 
 TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
-    const std::string machine = ReadFile(fs::path(TARVO_SOURCE_DIR) / "assets/machines/lucky_sevens.json");
+    const std::string machine = ReadAsset(fs::path(TARVO_SOURCE_DIR) / "assets/machines/lucky_sevens.json");
     // the first row's pay, whatever the machine pays
     const std::regex pay(R"("pay": *[0-9]+)");
     ASSERT_TRUE(std::regex_search(machine, pay));
@@ -68,7 +68,7 @@ TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
         return std::regex_replace(machine, pay, "\"pay\": " + value, std::regex_constants::format_first_only);
     };
     // a valid machine whose bonus game is played by a hostile template
-    std::string withBonus = ReadFile(fs::path(TARVO_SOURCE_DIR) / "tests/slot/maths/fixtures/tiny.json");
+    std::string withBonus = ReadAsset(fs::path(TARVO_SOURCE_DIR) / "tests/slot/maths/fixtures/tiny.json");
     withBonus.insert(withBonus.find('{') + 1,
                      R"("bonusGames": {"Wheel": {"game": "wheel", "template": "Bad"}},)");
 
@@ -98,7 +98,7 @@ TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
          false,
          "scenes/s.json: A.position: number out of range: 1e+39"},
         {"a scene nested 20 000 deep",
-         {{"scenes/s.json", R"({"objects": )" + Nested(20000, "") + "}"}},
+         {{"scenes/s.json", R"({"objects": )" + NestedBrackets(20000, "") + "}"}},
          false,
          "scenes/s.json: nested deeper than 100 levels (line 1, column "},
         {"a template: 1e400",
@@ -114,7 +114,7 @@ TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
          "templates/Bad.json: B.components[0].Canvas.sortingOrder: number out of range"},
         {"a template nested 20 000 deep",
          {{"scenes/s.json", R"({"objects": [{"template": "Bad"}]})"},
-          {"templates/Bad.json", R"({"name": "B", "children": )" + Nested(20000, "") + "}"}},
+          {"templates/Bad.json", R"({"name": "B", "children": )" + NestedBrackets(20000, "") + "}"}},
          false,
          "templates/Bad.json: nested deeper than 100 levels"},
         {"a template that copies itself",
@@ -132,7 +132,7 @@ TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
          "machines/lucky_sevens.json: payTable[0].pay: number out of range (-2147483648 to 2147483647): "
          "1e+30"},
         {"a machine nested 20 000 deep",
-         {{"machines/lucky_sevens.json", R"({"about": )" + Nested(20000, "") + "}"}},
+         {{"machines/lucky_sevens.json", R"({"about": )" + NestedBrackets(20000, "") + "}"}},
          false,
          "machines/lucky_sevens.json: nested deeper than 100 levels"},
         {"the tool: a machine with 1e400",
@@ -149,7 +149,7 @@ TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
          true,
          "payTable[0].pay: number out of range (-2147483648 to 2147483647): 1e+30"},
         {"the tool: a machine nested 20 000 deep",
-         {{"machines/m.json", R"({"about": )" + Nested(20000, "") + "}"}},
+         {{"machines/m.json", R"({"about": )" + NestedBrackets(20000, "") + "}"}},
          true,
          "machines/m.json: nested deeper than 100 levels"},
         {"the tool: a bonus template with 1e400",
@@ -159,7 +159,7 @@ TEST_F(HostileFiles, OutOfRangeNumbersAndDeepNestingGiveTheLoadersMessage) {
          "templates/Bad.json: number out of range '1e400' at components[0].fields.coins"},
         {"the tool: a bonus template nested 20 000 deep",
          {{"machines/m.json", withBonus},
-          {"templates/Bad.json", R"({"children": )" + Nested(20000, "{}") + "}"}},
+          {"templates/Bad.json", R"({"children": )" + NestedBrackets(20000, "{}") + "}"}},
          true,
          "templates/Bad.json: nested deeper than 100 levels"},
     };

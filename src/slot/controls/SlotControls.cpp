@@ -43,12 +43,13 @@ void SlotControls::Fields(FieldList<SlotControls>& f) {
                                                               &S::maxiJackPotWinPuPrefab)(
         "megaJackPotWinPrefab", &S::megaJackPotWinPrefab)("maxiJackPotWinPrefab", &S::maxiJackPotWinPrefab)(
         "miniJackPotWinPrefab", &S::miniJackPotWinPrefab)("jackPotController", &S::jackPotController)(
-        "LineBetSumText", &S::LineBetSumText)("TotalBetSumText", &S::TotalBetSumText)(
-        "LinesCountText", &S::LinesCountText)("FreeSpinText", &S::FreeSpinText)(
-        "FreeSpinCountText", &S::FreeSpinCountText)("AutoSpinsCountText", &S::AutoSpinsCountText)(
-        "InfoText", &S::InfoText)("WinAmountText", &S::WinAmountText)(
-        "MegaJackpotAmountText", &S::MegaJackpotAmountText)("MiniJackpotAmountText",
-                                                            &S::MiniJackpotAmountText)(
+        "maxiJackPotController", &S::maxiJackPotController)(
+        "megaJackPotController", &S::megaJackPotController)("LineBetSumText", &S::LineBetSumText)(
+        "TotalBetSumText", &S::TotalBetSumText)("LinesCountText", &S::LinesCountText)(
+        "FreeSpinText", &S::FreeSpinText)("FreeSpinCountText", &S::FreeSpinCountText)(
+        "AutoSpinsCountText", &S::AutoSpinsCountText)("InfoText", &S::InfoText)(
+        "WinAmountText", &S::WinAmountText)("MegaJackpotAmountText", &S::MegaJackpotAmountText)(
+        "MiniJackpotAmountText", &S::MiniJackpotAmountText)(
         "MaxiJackpotAmountText", &S::MaxiJackpotAmountText)("spinButton", &S::spinButton)(
         "autoSpinButton", &S::autoSpinButton)("hold", &S::hold)("slot", &S::slot)("linesController",
                                                                                   &S::linesController);
@@ -343,14 +344,17 @@ void SlotControls::JPWinShow(int jackPotCoins, JackPotType jackPotType) {
     const Template* popup = nullptr;
     Ref<GameObject>* go = nullptr;
     Ref<PopUpsController>* pu = nullptr;
+    Transform* display = jackPotController.get();
     switch (jackPotType) {
         case JackPotType::Mega:
             celebration = &megaJackPotWinPrefab, popup = &megaJackPotWinPuPrefab;
             go = &megaJackPotWinGO, pu = &megaJackPotWinPu;
+            if (megaJackPotController) display = megaJackPotController.get();
             break;
         case JackPotType::Maxi:
             celebration = &maxiJackPotWinPrefab, popup = &maxiJackPotWinPuPrefab;
             go = &maxiJackPotWinGO, pu = &maxiJackPotWinPu;
+            if (maxiJackPotController) display = maxiJackPotController.get();
             break;
         case JackPotType::Mini:
             celebration = &miniJackPotWinPrefab, popup = &miniJackPotWinPuPrefab;
@@ -359,7 +363,7 @@ void SlotControls::JPWinShow(int jackPotCoins, JackPotType jackPotType) {
         default:
             return;
     }
-    if (celebration->valid() && jackPotController) *go = celebration->Instantiate(jackPotController.get());
+    if (celebration->valid() && display) *go = celebration->Instantiate(display);
     if (popup->valid())
         if (SlotGuiController* gui = SlotGuiController::Instance())
             *pu = gui->ShowMessage(*popup, "", std::to_string(jackPotCoins), WinShowSeconds, nullptr);

@@ -41,6 +41,8 @@ public:
     Template megaJackPotWinPuPrefab, miniJackPotWinPuPrefab, maxiJackPotWinPuPrefab;
     Template megaJackPotWinPrefab, maxiJackPotWinPrefab, miniJackPotWinPrefab;
     Ref<Transform> jackPotController;  // parent of the celebration objects
+    // Our own: the maxi's and the mega's displays, where a machine has one for each (else jackPotController).
+    Ref<Transform> maxiJackPotController, megaJackPotController;
 
     Ref<TextMesh> LineBetSumText, TotalBetSumText, LinesCountText, FreeSpinText, FreeSpinCountText,
         AutoSpinsCountText, InfoText, WinAmountText, MegaJackpotAmountText, MiniJackpotAmountText,

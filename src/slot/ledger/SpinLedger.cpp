@@ -76,8 +76,10 @@ void SpinLedger::ReleaseSaves() {
     held_.reset();
 }
 
+// The record as stored (pending while its spin is open or its payment not stored yet, settled after) keeps
+// its state: only the game comes off.
 bool SpinLedger::Without(const std::string& what, SpinRecord& out) const {
-    if (what.empty() || unsettled_ || open_) return false;
+    if (what.empty()) return false;
     auto it = std::find(record_.owed.begin(), record_.owed.end(), what);
     if (it == record_.owed.end()) return false;
     out = record_;

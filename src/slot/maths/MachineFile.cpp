@@ -201,9 +201,10 @@ private:
     }
 
     void ReadReel(const Json& e) {
-        Fields(e, {"symbOrder", "rows"});
+        Fields(e, {"symbOrder", "rows", "startStop"});
         MachineReel reel;
         Int(e, "rows", reel.rows);
+        Int(e, "startStop", reel.startStop);
         if (reel.rows < 1 || reel.rows > Machine::MaxRows)
             Fail("rows", "a reel shows 1 to " + std::to_string(Machine::MaxRows) + " rows, got " +
                              std::to_string(reel.rows));
@@ -213,6 +214,10 @@ private:
                  "a strip holds at most 100 000 stops, got " + std::to_string(e["symbOrder"].size()));
         ReadList(e, "symbOrder", [&](const Json& v) { reel.symbOrder.push_back(SymbolOrAny(v, false)); });
         if (reel.symbOrder.empty()) Fail("symbOrder", "the strip is empty");
+        if (e.contains("startStop") &&
+            (reel.startStop < 0 || reel.startStop >= static_cast<int>(reel.symbOrder.size())))
+            Fail("startStop", "a strip position from 0 to " + std::to_string(reel.symbOrder.size() - 1) +
+                                  ", got " + std::to_string(reel.startStop));
         m_.reels.push_back(std::move(reel));
     }
 

@@ -124,16 +124,19 @@ void SlotGroupBehavior::CreateSlotCylinder(const std::vector<SlotIcon>& sprites,
     AddWindowClip();
     SetSpinAngle(0);
 
-    if (randomStartPosition) {
-        nextOrderPosition_ = Random().Range(0, TapeLength());
-        float angle = GetAngleToNextSymb(nextOrderPosition_);
-        tempSectors_ = 0;
-        WrapSymbolTape(-angle);
-        TurnBy(Mathf::RoundToInt(angle / anglePerTileDeg_));
-        SetSpinAngle(0);
-        currOrderPosition_ = nextOrderPosition_;
-    }
+    if (randomStartPosition) ShowAt(Random().Range(0, TapeLength()));
     if (debugreel) SignTopSymbol();
+}
+
+void SlotGroupBehavior::ShowAt(int orderPosition) {
+    if (!built_ || spinning_) return;
+    nextOrderPosition_ = Normalize(orderPosition);
+    float angle = GetAngleToNextSymb(nextOrderPosition_);
+    tempSectors_ = 0;
+    WrapSymbolTape(-angle);
+    TurnBy(Mathf::RoundToInt(angle / anglePerTileDeg_));
+    SetSpinAngle(0);
+    currOrderPosition_ = nextOrderPosition_;
 }
 
 void SlotGroupBehavior::AddWindowClip() {

@@ -70,6 +70,9 @@ public:
                                 float mainRotTime, float mainRotateTimeRandomize, float inRotTime,
                                 float outRotTime, float inRotAngle, float outRotAngle, int nextOrderPosition,
                                 std::function<void()> rotCallBack);
+    // Puts a built reel at rest on strip position `orderPosition` at once, as if a spin had stopped there
+    // (where a machine opens); nothing while it turns.
+    void ShowAt(int orderPosition);
     // The stop for a spin started with -1; ignored once a stop is known.
     void SetNextOrder(int r);
     // Stops at once, on the nearest tile, without the callback; the reel then reports what it shows.

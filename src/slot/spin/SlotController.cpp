@@ -10,11 +10,11 @@
 #include "platform/system/Random.h"
 #include "player/SlotPlayer.h"
 #include "screens/SlotGuiController.h"
-#include "screens/SlotMenuController.h"
 #include "slot/JackPotGrowth.h"
 #include "slot/WinPrefabLookup.h"
 #include "slot/controls/HoldFeature.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/controls/SlotMenuController.h"
 #include "slot/events/SlotEvents.h"
 #include "slot/ledger/SpinLedger.h"
 #include "slot/lines/LineBehavior.h"
@@ -146,7 +146,11 @@ void SlotController::ApplyMachine(const Machine& m) {
     }
     slotIcons = std::move(icons);
     fileRows_.clear();
-    for (const auto& r : m.reels) fileRows_.push_back(r.rows);
+    startStops_.clear();
+    for (const auto& r : m.reels) {
+        fileRows_.push_back(r.rows);
+        startStops_.push_back(r.startStop);
+    }
     for (std::size_t r = 0; r < slotGroupsBeh.size() && r < m.reels.size(); ++r)
         if (SlotGroupBehavior* reel = slotGroupsBeh[r].get()) reel->symbOrder = m.reels[r].symbOrder;
     Settings(m, *this, [](const auto& file, auto& mine) { mine = file; });
@@ -175,6 +179,7 @@ Machine SlotController::BuildMachine() const {
             r.symbOrder = reel->symbOrder;
             r.rows = static_cast<int>(reel->rayCasters.size());
         }
+        if (m.reels.size() < startStops_.size()) r.startStop = startStops_[m.reels.size()];
         m.reels.push_back(std::move(r));
     }
     Settings(m, *this, [](auto& machine, const auto& mine) { machine = mine; });
@@ -263,6 +268,9 @@ void SlotController::Start() {
         data.emplace_back(*reel, reel->symbOrder);
         reel->CreateSlotCylinder(slotIcons, slotTilesCount, tilePrefab);
     }
+    // Where the machine file says the reels rest when the machine opens.
+    for (std::size_t r = 0; r < slotGroupsBeh.size() && r < startStops_.size(); ++r)
+        if (slotGroupsBeh[r] && startStops_[r] >= 0) slotGroupsBeh[r]->ShowAt(startStops_[r]);
     CreateFullPaytable();
     if (winController) winController->InitCalc(machine_);
     // The scene's lines exist once the lines controller has started: look a frame later.

@@ -243,6 +243,7 @@ private:
     bool fromFile_ = false;
     std::vector<std::vector<int>> fileLines_;
     std::vector<int> fileRows_;
+    std::vector<int> startStops_;  // per reel, from the machine file (-1: none)
     std::vector<std::string> payTableEvents_, scatterPayEvents_;
     std::vector<int> nextStops_;
     RoutineHandle spinRoutine_ = 0;

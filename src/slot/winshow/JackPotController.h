@@ -2,10 +2,10 @@
 #include <vector>
 
 #include "effects/CoinProcAnim.h"
+#include "effects/LampsController.h"
 #include "platform/engine/Core.h"
 #include "platform/render/SpriteRenderer.h"
 #include "platform/render/TextMesh.h"
-#include "slot/winshow/LampsController.h"
 
 namespace Tarvo {
 

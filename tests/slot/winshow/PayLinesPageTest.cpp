@@ -9,7 +9,7 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
-#include "screens/SlotMenuController.h"
+#include "slot/controls/SlotMenuController.h"
 #include "slot/lines/LineBehavior.h"
 #include "slot/lines/LinesController.h"
 #include "slot/winshow/PayTableController.h"

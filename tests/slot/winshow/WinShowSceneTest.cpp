@@ -4,6 +4,7 @@
 #include <string>
 
 #include "effects/CoinProcAnim.h"
+#include "effects/LampsController.h"
 #include "input/SceneButton.h"
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
@@ -15,7 +16,6 @@
 #include "slot/lines/LinesController.h"
 #include "slot/reels/SlotSymbol.h"
 #include "slot/winshow/JackPotWin.h"
-#include "slot/winshow/LampsController.h"
 #include "slot/winshow/PayTableController.h"
 #include "slot/winshow/PayTableIcon.h"
 #include "slot/winshow/WinController.h"

@@ -1,4 +1,4 @@
-#include "slot/winshow/LampsController.h"
+#include "effects/LampsController.h"
 
 #include "effects/Creator.h"
 

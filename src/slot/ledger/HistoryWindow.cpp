@@ -1,4 +1,4 @@
-#include "screens/HistoryWindow.h"
+#include "slot/ledger/HistoryWindow.h"
 
 #include <cstdio>
 

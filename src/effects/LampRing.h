@@ -3,10 +3,10 @@
 #include <functional>
 #include <vector>
 
+#include "effects/LampsFlash.h"
 #include "platform/engine/Core.h"
 #include "platform/render/Sprite.h"
 #include "platform/system/Random.h"
-#include "slot/winshow/LampsFlash.h"
 #include "tween/SimpleTween.h"
 
 namespace Tarvo {

@@ -1,4 +1,4 @@
-#include "screens/SlotMenuController.h"
+#include "slot/controls/SlotMenuController.h"
 
 #include "platform/system/Log.h"
 #include "screens/ControlButtons.h"

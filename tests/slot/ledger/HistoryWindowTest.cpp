@@ -2,7 +2,7 @@
 
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/Template.h"
-#include "screens/HistoryWindow.h"
+#include "slot/ledger/HistoryWindow.h"
 
 namespace Tarvo {
 namespace {

@@ -1,0 +1,67 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/render/SceneShot.h"
+#include "platform/system/Random.h"
+#include "slot/maths/WinEvaluator.h"
+#include "slot/reels/RayCaster.h"
+#include "slot/reels/SlotGroupBehavior.h"
+#include "slot/reels/SlotSymbol.h"
+#include "slot/spin/SlotController.h"
+
+namespace Tarvo {
+namespace {
+
+class MachineOpening : public SceneShot {
+protected:
+    void SetUp() override {
+        SetPrefs(&prefs);
+        SetRandom(&random);
+    }
+    void TearDown() override {
+        SceneShot::TearDown();
+        SetRandom(nullptr);
+        SetPrefs(nullptr);
+    }
+    MemoryPrefs prefs;
+    EngineRandom random{4};
+};
+
+// Gem Cavern opens on the window its machine file names: one that pays nothing and shows fewer gold coins
+// than any jackpot asks (15 of them looked like the mega jackpot's picture on every visit).
+TEST_F(MachineOpening, GemCavernOpensOnAWindowThatPaysNothingWithFewGoldCoins) {
+    ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern"));
+    game.RunFrames(2);
+    Shoot("gem_cavern-opening");
+    auto* slot = game.world().Find("Slot")->GetComponent<SlotController>();
+    ASSERT_TRUE(slot && slot->Ready());
+    const Machine& m = slot->PlayedMachine();
+    int coin = -1;
+    for (int i = 0; i < m.SymbolsCount(); ++i)
+        if (m.slotIcons[i].name == "coin_gold") coin = i;
+    ASSERT_GE(coin, 0);
+    // What the reels show, read off their probes, reel by reel, top row first.
+    std::vector<int> shown;
+    for (int r = 0; r < slot->ReelsCount(); ++r)
+        for (RayCaster* p : slot->ReelProbes(r)) {
+            SlotSymbol* s = p->GetSymbol();
+            ASSERT_TRUE(s);
+            shown.push_back(s->IconID);
+        }
+    int coins = 0;
+    for (int id : shown) coins += id == coin;
+    EXPECT_LT(coins, 9);
+    EXPECT_LT(coins, m.miniJackPotCount);
+    const WinEvaluator eval(m);
+    ASSERT_EQ(static_cast<int>(shown.size()), eval.CellsCount());
+    SpinResult r;
+    eval.Search(shown, static_cast<int>(m.payLines.size()), r);
+    EXPECT_FALSE(r.HasAnyWinn());
+    for (int reel = 0; reel < slot->ReelsCount(); ++reel)
+        EXPECT_EQ(slot->slotGroupsBeh[reel]->CurrOrderPosition(), m.reels[reel].startStop) << reel;
+}
+
+}  // namespace
+}  // namespace Tarvo
