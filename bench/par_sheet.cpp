@@ -72,6 +72,16 @@ void BM_HundredStopMachine(benchmark::State& state) {
 }
 BENCHMARK(BM_HundredStopMachine)->Unit(benchmark::kMillisecond)->Iterations(1);
 
+// The same machine's whole sheet (hit frequency, spread, top award) by the walk.
+void BM_HundredStopMachineWalked(benchmark::State& state) {
+    const auto path =
+        std::filesystem::temp_directory_path() / ("tarvo-bench-walk-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(path) << WideMachine(100);
+    RunStats(state, {path.string(), "--json", "--method", "pruned"});
+    std::filesystem::remove(path);
+}
+BENCHMARK(BM_HundredStopMachineWalked)->Unit(benchmark::kMillisecond)->Iterations(1);
+
 }  // namespace
 }  // namespace Tarvo
 

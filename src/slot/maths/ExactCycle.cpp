@@ -385,7 +385,7 @@ public:
             bag_.AddScaled(tail_[0][0], 1);
             return;
         }
-        Walk(0, lines_, 0, 1);
+        Walk(0, lines_, 0, 1, bag_);
     }
 
 private:
@@ -394,8 +394,42 @@ private:
         std::int64_t weight;
     };
 
+    // What a subtree adds depends only on the reel it starts at, the scatters so far and the live lines'
+    // states: each such subtree is walked once and its sums scaled by the ways to reach it.
+    static constexpr std::size_t MemoLimit = 2'000'000;
+    struct KeyHash {
+        std::size_t operator()(const std::vector<int>& k) const {
+            std::uint64_t h = 1469598103934665603ull;
+            for (int v : k) h = (h ^ static_cast<std::uint32_t>(v)) * 1099511628211ull;
+            return static_cast<std::size_t>(h);
+        }
+    };
+
+    void Walk(int r, int aliveCount, int scatters, std::uint64_t weight, Bag& out) {
+        if (r == 0 || r + 1 == reels_) {  // the last reel is quicker walked than looked up
+            WalkStops(r, aliveCount, scatters, weight, out);
+            return;
+        }
+        const int* alive = alive_.data() + r * lines_;
+        const int* states = states_.data() + r * lines_;
+        std::vector<int> key = {r, scatters};
+        for (int i = 0; i < aliveCount; ++i) {
+            key.push_back(alive[i]);
+            key.push_back(states[alive[i]]);
+        }
+        if (auto it = memo_.find(key); it != memo_.end()) {
+            out.AddScaled(it->second, weight);
+            return;
+        }
+        Bag sub;
+        sub.events.assign(events_.names.size(), 0);
+        WalkStops(r, aliveCount, scatters, 1, sub);
+        out.AddScaled(sub, weight);
+        if (memo_.size() < MemoLimit) memo_.emplace(std::move(key), std::move(sub));
+    }
+
     // Weights fit 64 bits: none exceeds the number of combinations.
-    void Walk(int r, int aliveCount, int scatters, std::uint64_t weight) {
+    void WalkStops(int r, int aliveCount, int scatters, std::uint64_t weight, Bag& out) {
         const int* alive = alive_.data() + r * lines_;
         const int* states = states_.data() + r * lines_;
         int* nextAlive = alive_.data() + (r + 1) * lines_;
@@ -418,18 +452,18 @@ private:
             if (n == 0) {
                 dead[sc] += w;
             } else if (!last) {
-                Walk(r + 1, n, sc, w);
+                Walk(r + 1, n, sc, w, out);
             } else {
                 LineSums sums;
                 for (int i = 0; i < n; ++i) {
                     const int l = nextAlive[i];
                     AddRow(sums, auto_.Best(nextStates[l]), l < played_, events_);
                 }
-                rules_.Add(sums, sc, w, bag_);
+                rules_.Add(sums, sc, w, out);
             }
         }
         for (int sc = 0; sc <= maxCount_; ++sc)
-            if (dead[sc]) bag_.AddScaled(tail_[r + 1][sc], dead[sc]);
+            if (dead[sc]) out.AddScaled(tail_[r + 1][sc], dead[sc]);
     }
 
     const WinEvaluator& eval_;
@@ -444,6 +478,7 @@ private:
     std::vector<int> states_, alive_;
     int maxCount_ = 0;
     std::vector<std::uint64_t> dead_;
+    std::unordered_map<std::vector<int>, Bag, KeyHash> memo_;
 };
 
 // The jackpot each combination wins, from the symbol counts of the reels: a count that can no longer
