@@ -76,10 +76,7 @@ void LevelGUIController::Offer(int newLevel, int reward) {
             const CreditResult r = player->PayLevelReward(reward);
             if (r.status == CreditResult::Credited) return;
             // Still due: offered again at the next start.
-            const std::string why = r.status == CreditResult::TooLarge
-                                        ? "a balance holds at most 2 147 483 647 coins"
-                                    : Prefs().Problem().empty() ? "it could not be stored"
-                                                                : Prefs().Problem();
+            const std::string why = SlotPlayer::CreditRefusal(r);
             if (GuiController* g = SlotGuiController::Instance())
                 g->ShowMessageWithCloseButton(
                     "", "Your reward of " + Format::Coins(reward) + " coins is kept for later: " + why + ".",

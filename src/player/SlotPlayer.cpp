@@ -8,7 +8,9 @@
 #include "platform/prefs/IPrefs.h"
 #include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
+#include "platform/system/Log.h"
 #include "screens/LobbyMenuController.h"
+#include "screens/SlotGuiController.h"
 
 namespace Tarvo {
 
@@ -130,12 +132,45 @@ CreditResult SlotPlayer::Credit(int coins, const PrefsBatch& with, const std::st
     return r;
 }
 
-void SlotPlayer::AddFbCoins() {
+CreditResult SlotPlayer::AddFbCoins() {
     auto& prefs = Prefs();
-    if (prefs.HasKey(saveFbCoinsKey) && prefs.GetInt(saveFbCoinsKey) != 0) return;
-    // The flag goes first: a crash in between loses the bonus rather than paying it twice.
-    prefs.SetInt(saveFbCoinsKey, 1);
-    SetCoinsCount(Add(coins_, defFBCoinsCount));
+    const bool marked = prefs.HasKey(saveFbCoinsKey);
+    if (marked && prefs.GetInt(saveFbCoinsKey) != 0) return {CreditResult::AlreadyCredited, coins_};
+    CreditResult r;
+    if (!saveData) {
+        // Only the once-per-device flag is kept here.
+        if (std::int64_t{coins_} + defFBCoinsCount > INT_MAX) {
+            r = {CreditResult::TooLarge, coins_};
+        } else {
+            prefs.SetInt(saveFbCoinsKey, 1);
+            SetCoinsCount(coins_ + defFBCoinsCount);
+            r = {CreditResult::Credited, coins_};
+        }
+    } else {
+        // The flag and the coins in one transaction: neither is paid twice nor lost in between.
+        PrefsBatch with;
+        with.SetInt(saveFbCoinsKey, 1);
+        r = Credit(defFBCoinsCount, with, marked ? "" : saveFbCoinsKey);
+    }
+    if (r.status == CreditResult::TooLarge || r.status == CreditResult::Failed)
+        SayNotCredited(defFBCoinsCount, "Facebook bonus", r);
+    return r;
+}
+
+std::string SlotPlayer::CreditRefusal(const CreditResult& r) {
+    if (r.status == CreditResult::TooLarge) return "a balance holds at most 2 147 483 647 coins";
+    const std::string problem = Prefs().Problem();
+    return problem.empty() ? "it could not be stored" : problem;
+}
+
+void SlotPlayer::SayNotCredited(int coins, const std::string& what, const CreditResult& r) {
+    const std::string why = CreditRefusal(r);
+    Log::Write("account: " + what + " of " + std::to_string(coins) + " coins not added: " + why);
+    if (GuiController* gui = SlotGuiController::Instance())
+        gui->ShowMessageWithCloseButton(
+            "Sorry.",
+            "Your " + what + " of " + Format::Coins(coins) + " coins could not be added: " + why + ".",
+            [] {});
 }
 
 void SlotPlayer::AddWinCoins(int count) { SetWinCoinsCount(Add(winCoins_, count)); }

@@ -71,7 +71,12 @@ public:
     CreditResult Credit(int coins, const PrefsBatch& with = {}, const std::string& onceKey = "",
                         const std::string& what = "");
     void SetCoinsCount(int count) { SetCoinsCount(count, true); }
-    void AddFbCoins();
+    // The Facebook bonus, once per device: credited with its flag, or refused and said (SayNotCredited).
+    CreditResult AddFbCoins();
+    // Why a credit did not go through, in the player's words.
+    static std::string CreditRefusal(const CreditResult& r);
+    // Says in the log and on screen (when the scene has windows) that `coins` coins of `what` were not added.
+    static void SayNotCredited(int coins, const std::string& what, const CreditResult& r);
     void AddWinCoins(int count);
     void SetWinCoinsCount(int count);
     void TakeWin();

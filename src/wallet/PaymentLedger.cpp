@@ -139,29 +139,29 @@ void PaymentLedger::StopChecks() { ++CheckGeneration(); }
 bool PaymentLedger::Credit(const std::string& hash) {
     SlotPlayer* player = SlotPlayer::Instance();
     if (!player) return false;  // no account to hold the coins in this scene: asked again later
+    if (!player->SaveData()) {
+        // Coins added here only would vanish at the next start while the mark said "credited".
+        Log::Write("wallet: payment " + hash +
+                   " confirmed but this scene does not keep its coins; kept for a later start");
+        return false;
+    }
     const int coins = Prefs().GetInt(CoinsKey(hash));
     const std::string once = CreditedKey(hash);
     PrefsBatch settled;
     settled.SetString(StatusKey(hash), "credited")
         .SetString(PendingKey, Join(Without(Pending(), hash)))
         .SetString(once, "1");
-    if (player->SaveData()) {
-        // The stored balance is read and raised in the transaction that marks the hash credited.
-        const CreditResult r = player->Credit(coins, settled, once);
-        if (r.status == CreditResult::AlreadyCredited) {
-            Prefs().Commit(settled);  // another run of the game credited it: only the marks are left
-            return true;
-        }
-        if (r.status == CreditResult::TooLarge) {
-            Log::Write("wallet: payment " + hash +
-                       " confirmed but the balance cannot hold it; kept for later");
-            return false;
-        }
-        if (r.status != CreditResult::Credited) return false;
-    } else {
-        if (!Prefs().Commit(settled)) return false;
-        player->AddCoins(coins);
+    // The stored balance is read and raised in the transaction that marks the hash credited.
+    const CreditResult r = player->Credit(coins, settled, once);
+    if (r.status == CreditResult::AlreadyCredited) {
+        Prefs().Commit(settled);  // another run of the game credited it: only the marks are left
+        return true;
     }
+    if (r.status == CreditResult::TooLarge) {
+        Log::Write("wallet: payment " + hash + " confirmed but the balance cannot hold it; kept for later");
+        return false;
+    }
+    if (r.status != CreditResult::Credited) return false;
     Log::Write("wallet: payment " + hash + " confirmed; " + std::to_string(coins) + " coins credited");
     Settled().Raise(hash, "credited");
     return true;

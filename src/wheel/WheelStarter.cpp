@@ -15,7 +15,9 @@ Routine WheelStarter::Begin() {
     wheelController->SpinResultEvent.Clear();
     Ref<WheelController> wheel = wheelController;
     result_ = wheelController->SpinResultEvent.Subscribe([wheel](int coins, bool) {
-        if (SlotPlayer* p = SlotPlayer::Instance()) p->AddCoins(coins);
+        if (SlotPlayer* p = SlotPlayer::Instance())
+            if (const CreditResult r = p->Credit(coins); r.status != CreditResult::Credited)
+                SlotPlayer::SayNotCredited(coins, "wheel prize", r);
         if (wheel) wheel->SetBlocked(false, true);
     });
 }

@@ -58,7 +58,10 @@ protected:
 
     // A wallet screen wired the way the scene wires it.
     uWallet& Screen() {
-        auto& player = game.Spawn<SlotPlayer>("Player", [](SlotPlayer& p) { p.defCoinsCount = 1000; });
+        auto& player = game.Spawn<SlotPlayer>("Player", [this](SlotPlayer& p) {
+            p.defCoinsCount = 1000;
+            p.saveData = keepsCoins;
+        });
         (void)player;
         auto& panel = game.CreateObject("Panel");
         auto& address = game.Spawn<InputField>("Address");
@@ -112,6 +115,7 @@ protected:
     HeadlessGame game;
     std::string savedHost;
     std::vector<double> savedDelays;
+    bool keepsCoins = true;
 };
 
 TEST_F(WalletScreen, ALoginVerifiedWithinAMinuteIsKeptAndOneSecondLaterIgnored) {
@@ -511,6 +515,28 @@ TEST_F(WalletScreen, APendingPaymentFromAnEarlierRunIsCreditedOnceAtTheNextStart
     EXPECT_EQ(PaymentLedger::Watching(), 0u) << "a credited hash is not watched again";
     // A wallet-page answer is clipboard text: it never reaches the ledger without the chain's word.
     EXPECT_FALSE(PaymentLedger::Record("0x" + std::string(63, 'c'), 700));
+}
+
+TEST_F(WalletScreen, AConfirmedPaymentWaitsForAnAccountThatKeepsItsCoins) {
+    ASSERT_TRUE(PaymentLedger::Record(txHash, 700));
+    for (int i = 0; i < 3; ++i) server.Answer(Reply("success"));
+    keepsCoins = false;
+    Screen();
+    game.RunFrames(1);
+    auto* player = SlotPlayer::Instance();
+    ASSERT_TRUE(game.RunUntil([] { return PaymentLedger::Watching() == 0; }));
+    EXPECT_EQ(player->Coins(), 1000) << "no coins only in memory";
+    EXPECT_EQ(PaymentLedger::Status(txHash), "pending");
+    EXPECT_FALSE(prefs.HasKey(PaymentLedger::CreditedKey(txHash)));
+    EXPECT_EQ(PaymentLedger::Pending(), std::vector<std::string>{txHash});
+    // An account that keeps its coins credits it, once.
+    player->saveData = true;
+    server.Answer(Reply("success"));
+    PaymentLedger::WatchPending();
+    ASSERT_TRUE(game.RunUntil([] { return PaymentLedger::Watching() == 0; }));
+    EXPECT_EQ(player->Coins(), 1700);
+    EXPECT_EQ(prefs.GetInt("tv_slot_coins"), 1700);
+    EXPECT_EQ(PaymentLedger::Status(txHash), "credited");
 }
 
 TEST_F(WalletScreen, WithoutAReceivingAddressNothingIsSent) {

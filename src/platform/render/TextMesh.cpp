@@ -11,6 +11,7 @@ namespace Tarvo {
 void TextMesh::OnValidate() {
     fontSize = std::max(fontSize, 1);
     characterSize = std::max(characterSize, 0.0f);
+    maxWidth = std::max(maxWidth, 0.0f);
     anchor = static_cast<TextAnchor>(std::clamp(static_cast<int>(anchor), 0, 8));
 }
 
@@ -30,6 +31,11 @@ void TextMesh::Draw(DrawContext& ctx) {
     if (!texture_) return;
     float perPixel = worldLine / style.size;
     float w = texture_->Width() * perPixel, h = texture_->Height() * perPixel;
+    if (maxWidth > 0 && w > maxWidth) {
+        h *= maxWidth / w;
+        w = maxWidth;
+    }
+    drawn_ = {w, h};
     Vector2 a = AnchorPoint(anchor, w, h);
     Matrix4x4 m = transform().localToWorldMatrix();
     const Vector3 corners[4] = {m.MultiplyPoint({-a.x, -a.y, 0}), m.MultiplyPoint({w - a.x, -a.y, 0}),

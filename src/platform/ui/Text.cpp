@@ -17,11 +17,12 @@ void Text::OnValidate() {
 std::shared_ptr<Texture> Text::Rendered() {
     if (text.empty()) return nullptr;
     Rect r = rectTransform().rect();
-    TextStyle style{
-        .size = fontSize,
-        .bold = bold,
-        .align = AnchorAlign(alignment),
-        .wrapWidth = horizontalOverflow == Overflow::Wrap ? std::max(1, static_cast<int>(r.width)) : 0};
+    TextStyle style{.size = fontSize,
+                    .bold = bold,
+                    .align = AnchorAlign(alignment),
+                    .wrapWidth = horizontalOverflow == Overflow::Wrap && !shrinkToFit
+                                     ? std::max(1, static_cast<int>(r.width))
+                                     : 0};
     if (!texture_ || shown_ != text || !(style == style_)) {
         texture_ = TextRasterizer::Render(text, style);
         shown_ = text;
@@ -40,6 +41,12 @@ void Text::DrawUi(DrawContext& ctx) {
     if (!tex) return;
     Rect r = rectTransform().rect();
     float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
+    if (shrinkToFit && w > 0 && h > 0) {
+        const float scale = std::min({1.0f, r.width / w, r.height / h});
+        w *= scale;
+        h *= scale;
+    }
+    drawn_ = {w, h};
     Vector2 inRect = AnchorPoint(alignment, r.width, r.height);
     Vector2 inBox = AnchorPoint(alignment, w, h);
     // whole pixels keep the glyphs sharp on an unscaled canvas

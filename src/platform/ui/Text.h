@@ -18,22 +18,28 @@ public:
     TextAnchor alignment = TextAnchor::UpperLeft;
     bool bold = false;
     Overflow horizontalOverflow = Overflow::Wrap;
+    // One line drawn smaller when it is wider or taller than the element (an amount in its box).
+    bool shrinkToFit = false;
 
     Text() { color = {0.2f, 0.2f, 0.2f, 1}; }
     static void Fields(FieldList<Text>& f) {
         f.Inherit<Graphic>()("text", &Text::text)("fontSize", &Text::fontSize)("alignment", &Text::alignment)(
-            "bold", &Text::bold)("horizontalOverflow", &Text::horizontalOverflow);
+            "bold", &Text::bold)("horizontalOverflow", &Text::horizontalOverflow)("shrinkToFit",
+                                                                                  &Text::shrinkToFit);
     }
     void OnValidate() override;
     void DrawUi(DrawContext& ctx) override;
     // The drawn text's size in pixels (0, 0 for none).
     Vector2 RenderedSize();
+    // The size the text was last drawn at, in the element's units (smaller than rendered when shrunk).
+    Vector2 DrawnSize() const { return drawn_; }
 
 private:
     std::shared_ptr<Texture> Rendered();
     std::shared_ptr<Texture> texture_;
     std::string shown_;
     TextStyle style_;
+    Vector2 drawn_;
 };
 
 }  // namespace Tarvo

@@ -47,9 +47,10 @@ void SlotControls::Fields(FieldList<SlotControls>& f) {
         "megaJackPotController", &S::megaJackPotController)("LineBetSumText", &S::LineBetSumText)(
         "TotalBetSumText", &S::TotalBetSumText)("LinesCountText", &S::LinesCountText)(
         "FreeSpinText", &S::FreeSpinText)("FreeSpinCountText", &S::FreeSpinCountText)(
-        "AutoSpinsCountText", &S::AutoSpinsCountText)("InfoText", &S::InfoText)(
-        "WinAmountText", &S::WinAmountText)("MegaJackpotAmountText", &S::MegaJackpotAmountText)(
-        "MiniJackpotAmountText", &S::MiniJackpotAmountText)(
+        "AutoSpinsCountText", &S::AutoSpinsCountText)("AutoSpinsLeftText", &S::AutoSpinsLeftText)(
+        "InfoText", &S::InfoText)("WinAmountText", &S::WinAmountText)(
+        "MegaJackpotAmountText", &S::MegaJackpotAmountText)("MiniJackpotAmountText",
+                                                            &S::MiniJackpotAmountText)(
         "MaxiJackpotAmountText", &S::MaxiJackpotAmountText)("spinButton", &S::spinButton)(
         "autoSpinButton", &S::autoSpinButton)("hold", &S::hold)("slot", &S::slot)("linesController",
                                                                                   &S::linesController);
@@ -384,6 +385,13 @@ void SlotControls::JPWinCancel() {
 
 void SlotControls::Start() { StartRoutine(Open()); }
 
+void SlotControls::RefreshAutoSpinsLeft() {
+    if (!AutoSpinsLeftText) return;
+    // The spin under way counts as played from its start.
+    AutoSpinsLeftText->text =
+        auto_ ? std::to_string(std::max(0, autoSpinCount_ - autoSpinsCounter_)) + " left" : std::string();
+}
+
 Routine SlotControls::Open() {
     while (!SlotPlayer::Instance()) co_await WaitEndOfFrame();
     SlotPlayer& player = *SlotPlayer::Instance();
@@ -441,8 +449,11 @@ Routine SlotControls::Open() {
     infoCoinsTween = countUp(InfoText);
 
     autoSpinsCounter_ = 0;
-    subs_.push_back(ChangeAutoSpinsCounterEvent.Subscribe(
-        [this, setText](int, int count) mutable { setText(AutoSpinsCountText, std::to_string(count)); }));
+    subs_.push_back(ChangeAutoSpinsCounterEvent.Subscribe([this, setText](int, int count) mutable {
+        setText(AutoSpinsCountText, std::to_string(count));
+        RefreshAutoSpinsLeft();
+    }));
+    subs_.push_back(ChangeAutoStateEvent.Subscribe([this](bool) { RefreshAutoSpinsLeft(); }));
 
     LoadFreeSpins();
     LoadAutoSpins();

@@ -44,6 +44,8 @@ public:
     // Our own: the maxi's and the mega's displays, where a machine has one for each (else jackPotController).
     Ref<Transform> maxiJackPotController, megaJackPotController;
 
+    // Our own: how many spins of an auto series are left ("7 left"), empty outside auto play.
+    Ref<TextMesh> AutoSpinsLeftText;
     Ref<TextMesh> LineBetSumText, TotalBetSumText, LinesCountText, FreeSpinText, FreeSpinCountText,
         AutoSpinsCountText, InfoText, WinAmountText, MegaJackpotAmountText, MiniJackpotAmountText,
         MaxiJackpotAmountText;
@@ -170,6 +172,7 @@ private:
     void RefreshBetLabels();
     void RefreshInfo();
     void RefreshFreeSpins();
+    void RefreshAutoSpinsLeft();
     void LoadJackPot(const char* suffix, int start, void (SlotControls::*set)(int));
     void StoreInt(const char* suffix, int value);
     void SetJackPot(int& amount, int start, int count, const char* suffix, Event<int>& changed);

@@ -5,6 +5,8 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/SceneShot.h"
 #include "platform/system/Random.h"
+#include "slot/lines/LineBehavior.h"
+#include "slot/lines/LinesController.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
@@ -61,6 +63,32 @@ TEST_F(MachineOpening, GemCavernOpensOnAWindowThatPaysNothingWithFewGoldCoins) {
     EXPECT_FALSE(r.HasAnyWinn());
     for (int reel = 0; reel < slot->ReelsCount(); ++reel)
         EXPECT_EQ(slot->slotGroupsBeh[reel]->CurrOrderPosition(), m.reels[reel].startStop) << reel;
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+namespace Tarvo {
+namespace {
+
+// Lucky Sevens' line tabs sit beside a row their line crosses, on the reel next to them (tab 1 by the
+// middle row: line 1 is the middle row).
+TEST_F(MachineOpening, LuckySevensLineTabsSitBesideTheirLines) {
+    ASSERT_NO_FATAL_FAILURE(LoadScene("lucky_sevens", false));
+    game.RunFrames(2);
+    auto* lines = game.world().Find("Lines")->GetComponent<LinesController>();
+    ASSERT_TRUE(lines);
+    ASSERT_EQ(lines->LinesCount(), 5);
+    for (auto& line : lines->Lines()) {
+        SCOPED_TRACE(line->gameObject().name);
+        Transform* tab = line->transform().Find("Tab");
+        ASSERT_TRUE(tab);
+        const Vector3 at = tab->position();
+        // The probe of the reel on the tab's side.
+        RayCaster* probe = (at.x < 0 ? line->rayCasters.front() : line->rayCasters.back()).get();
+        ASSERT_TRUE(probe);
+        EXPECT_NEAR(at.y, probe->transform().position().y, 0.2f);
+    }
 }
 
 }  // namespace
