@@ -1,7 +1,7 @@
 // What a long headless session holds: the resident memory after 100 and after 1 000 spins on each machine
 // (the goal: under 150 MB, and nothing more at 1 000 than at 100), with the spins played per second. And the
 // same with every frame drawn (offscreen), where the texts' images are made: nothing more after 400 spins
-// than after 100, and the text cache at most 4 MB (scripts/soak-memory does this in a real window).
+// than after 100, and the text cache at most 2 MB (scripts/soak-memory does this in a real window).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 

@@ -5,6 +5,7 @@
 #include "notifications/Reminders.h"
 #include "platform/engine/Singleton.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Log.h"
 #include "platform/system/WallClock.h"
 #include "player/SlotPlayer.h"
@@ -29,6 +30,22 @@ std::optional<GameReward> DailyRewardController::RewardOfDay(int day) const {
     return rewards[static_cast<std::size_t>(index)];
 }
 
+int DailyRewardController::LoadDay(const std::string& key, int low, int fallback,
+                                   const std::string& fallbackText) const {
+    auto& prefs = Prefs();
+    if (std::string bad = prefs.Damaged(key); !bad.empty()) {
+        PrefsDamage::Report(key, bad, fallbackText);
+        return fallback;
+    }
+    const int day = prefs.GetInt(key, fallback);
+    if (day >= low && day <= MaxStoredDay) return day;
+    PrefsDamage::Report(key,
+                        "a day of " + std::to_string(day) + " (" + std::to_string(low) + " to " +
+                            std::to_string(MaxStoredDay) + " belongs)",
+                        fallbackText);
+    return fallback;
+}
+
 void DailyRewardController::SetRewardDay(int day) {
     rewardDay_ = day;
     Prefs().SetInt(rewardDayKey, day);
@@ -39,9 +56,9 @@ void DailyRewardController::Start() {
     if (!Singleton<DailyRewardController>::Claim(*this)) return;
     Log::Write("Start: " + name());
     isWork_ = false;
-    nextRewardDay_ = Prefs().GetInt(nextRewardDayKey, 0);
+    nextRewardDay_ = LoadDay(nextRewardDayKey, 0, 0, "the streak's first day");
     rewardDay_ = -1;
-    const int savedDue = Prefs().GetInt(rewardDayKey, -1);
+    const int savedDue = LoadDay(rewardDayKey, -1, -1, "no daily reward due");
     if (!GlobalTimer::Exist(timerName)) {
         Debug("timer not exist: " + timerName);
         StartNewTimer();

@@ -42,6 +42,9 @@ public:
     static DailyRewardController* Instance();
 
     bool IsWork() const { return isWork_; }
+    // Days past this (about 2 700 years of streak) are damage, and the count never reaches the int limit.
+    static constexpr int MaxStoredDay = 1'000'000;
+
     int RewardDay() const { return rewardDay_; }
     int NextRewardDay() const { return nextRewardDay_; }
     bool RepeatingReward() const { return repeatingRewards; }
@@ -68,6 +71,8 @@ private:
     void Subscribe();
     void OnTimePassed();
     void SetRewardDay(int day);
+    // A stored day in [low, MaxStoredDay], or `fallback` with the damage said.
+    int LoadDay(const std::string& key, int low, int fallback, const std::string& fallbackText) const;
     void Debug(const std::string& line) const;
 
     std::unique_ptr<GlobalTimer> gTimer_;

@@ -4,6 +4,7 @@
 #include "platform/engine/Singleton.h"
 #include "platform/engine/World.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Format.h"
 #include "platform/system/Log.h"
 #include "player/SlotPlayer.h"
@@ -56,7 +57,13 @@ void DailySpinController::Start() {
     isWork_ = false;
     ListenToWheel();
     // A spin that came due in an earlier run and was not used is still there.
-    if (Prefs().GetInt(haveSpinKey, 0) == 1) haveDailySpin_ = true;
+    const int mark = Prefs().GetInt(haveSpinKey, 0);
+    if (std::string bad = Prefs().Damaged(haveSpinKey); !bad.empty() || (mark != 0 && mark != 1))
+        PrefsDamage::Report(
+            haveSpinKey, bad.empty() ? "a spin mark of " + std::to_string(mark) + " (0 or 1 belongs)" : bad,
+            "no daily spin kept");
+    else if (mark == 1)
+        haveDailySpin_ = true;
     if (haveDailySpin_) return;
     if (!GlobalTimer::Exist(timerName)) {
         Debug("timer not exist: " + timerName);

@@ -5,7 +5,9 @@
 #include <limits>
 
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/system/Log.h"
+#include "platform/system/SafeText.h"
 #include "platform/system/WallClock.h"
 #include "timers/ShortNumber.h"
 #include "timers/TimerSpan.h"
@@ -23,8 +25,8 @@ bool Readable(std::string_view timerName, const std::string& suffix) {
     const std::string key = TimerKey(timerName, suffix);
     const std::string text = Prefs().GetString(key);
     if (text.empty() || DateTime::ParseInvariant(text)) return true;
-    Log::Write("timer " + std::string(timerName) + ": stored moment \"" + text + "\" under " + key +
-               " does not read");
+    PrefsDamage::Report(key, "the moment \"" + SafeText::ForLog(text, 40) + "\" (not a date)",
+                        "a new period of timer " + std::string(timerName));
     return false;
 }
 

@@ -1,12 +1,15 @@
 #include "timers/DailyRewardController.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 
+#include <filesystem>
 #include <memory>
 #include <optional>
 
 #include "platform/engine/HeadlessGame.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/system/ScratchDir.h"
 #include "platform/system/WallClock.h"
@@ -48,6 +51,16 @@ struct GameRun {
     void Frame() { game->RunFrames(1); }
     void Claim() { daily->ApplyReward(daily->RewardOfDay(daily->RewardDay())); }
 };
+
+// Writes `value` (SQL) into the row of `key` behind the store's back, as a damaged file would hold it.
+void DamageRow(const std::string& file, const std::string& key, const std::string& value) {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open(file.c_str(), &db), SQLITE_OK);
+    const std::string sql = "UPDATE prefs SET value = " + value + " WHERE key = '" + key + "'";
+    EXPECT_EQ(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), SQLITE_OK) << sql;
+    EXPECT_EQ(sqlite3_changes(db), 1) << "the row is there: " << key;
+    sqlite3_close(db);
+}
 
 class DailyReward : public ::testing::Test {
 protected:
@@ -205,6 +218,47 @@ TEST_F(DailyReward, ACopyTouchesNothingAndAResetStopsTheTimer) {
     EXPECT_EQ(r->prefs.GetInt("nextrewarddaymodern", -9), 0);
     EXPECT_FALSE(r->prefs.HasKey("dailyrewardmodern_lastTick"));
     EXPECT_FALSE(r->daily->IsWork());
+}
+
+// A stored streak day, due day or timer moment that cannot be used: the default is used, and the key is said
+// (log and screen) with a copy of the file as it was.
+TEST_F(DailyReward, ADamagedDayOrMomentIsSaidAndTheFileKeptAside) {
+    struct Case {
+        const char* name;
+        const char* key;
+        const char* value;  // as SQL
+        int next, due;      // what play goes on from
+    } cases[] = {
+        {"negative streak day", "nextrewarddaymodern", "-5", 0, -1},
+        {"streak day at the int limit", "nextrewarddaymodern", "2147483647", 0, -1},
+        {"streak day as text", "nextrewarddaymodern", "'seven'", 0, -1},
+        {"due day below none", "dailyrewardduemodern", "-7", 3, -1},
+        {"due day past any streak", "dailyrewardduemodern", "2000000000", 3, -1},
+        {"due day as a real", "dailyrewardduemodern", "1.5", 3, -1},
+        {"timer moment that is no date", "dailyrewardmodern_lastTick", "'yesterday-ish'", 3, -1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScratchDir here;
+        const std::string file = here.File("prefs.db");
+        {
+            GameRun first(clock, file, rewards, fromZero);
+            first.prefs.SetInt("nextrewarddaymodern", 3);
+        }
+        DamageRow(file, c.key, c.value);
+        PrefsDamage::Clear();
+        GameRun run(clock, file, rewards, fromZero);
+        EXPECT_EQ(run.daily->NextRewardDay(), c.next);
+        EXPECT_EQ(run.daily->RewardDay(), c.due);
+        std::string said;
+        for (const auto& v : PrefsDamage::Values())
+            if (v.key == c.key) said = v.found + " -> " + v.used;
+        EXPECT_FALSE(said.empty()) << "the key is named";
+        EXPECT_NE(PrefsDamage::TakeNotice().find(c.key), std::string::npos);
+        ASSERT_FALSE(PrefsDamage::Copy().empty());
+        EXPECT_TRUE(std::filesystem::exists(PrefsDamage::Copy()));
+    }
+    PrefsDamage::Clear();
 }
 
 }  // namespace

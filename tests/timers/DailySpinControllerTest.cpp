@@ -7,6 +7,7 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/notifications/ScriptedNotifications.h"
 #include "platform/prefs/IPrefs.h"
+#include "platform/prefs/PrefsDamage.h"
 #include "platform/prefs/SqlitePrefs.h"
 #include "platform/system/Random.h"
 #include "platform/system/ScratchDir.h"
@@ -228,6 +229,24 @@ TEST_F(DailySpin, StatesAcrossRestartsSceneChangesAndClockChanges) {
     EXPECT_FALSE(DailySpinController::HaveDailySpin());
     EXPECT_TRUE(r->spin->IsWork());
     EXPECT_EQ(r->player->Coins(), SpinStartCoins + 2 * FirstSector);
+}
+
+TEST_F(DailySpin, ASpinMarkOtherThanZeroOrOneIsSaidAndKeepsNoSpin) {
+    auto r = Start();
+    r.reset();
+    {
+        SqlitePrefs damage(dir.File("prefs.db"));
+        damage.SetInt("dailyspindue", 7);
+    }
+    PrefsDamage::Clear();
+    r = Start();
+    EXPECT_FALSE(DailySpinController::HaveDailySpin());
+    bool said = false;
+    for (const auto& v : PrefsDamage::Values())
+        said |= v.key == "dailyspindue" && v.used == "no daily spin kept";
+    EXPECT_TRUE(said);
+    EXPECT_FALSE(PrefsDamage::Copy().empty());
+    PrefsDamage::Clear();
 }
 
 TEST_F(DailySpin, ASecondWheelKeepsOneBackdropAndACopyOrAResetStopsAtOnce) {

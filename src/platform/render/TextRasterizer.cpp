@@ -214,7 +214,7 @@ struct CacheKey {
 // image) every frame, and a balance a new one every spin, so a cache bounded by count alone filled with
 // hundreds of large images over an evening.
 struct TextCache {
-    static constexpr std::size_t kMaxBytes = 4u << 20;
+    static constexpr std::size_t kMaxBytes = 2u << 20;
     static constexpr std::size_t kMaxEntries = 512;
     using Entry = std::pair<CacheKey, std::shared_ptr<Texture>>;
     std::list<Entry> entries;  // least recently used first

@@ -26,7 +26,7 @@ public:
     static std::shared_ptr<Texture> Render(std::string_view utf8, const TextStyle& style);
     // The height of one line at this size, in pixels.
     static int LineHeight(const TextStyle& style);
-    // What the cache of recently drawn texts holds, in bytes of pixels (it keeps itself to a few MB).
+    // What the cache of recently drawn texts holds, in bytes of pixels (it keeps itself to 2 MB).
     static std::size_t CachedBytes();
 };
 
