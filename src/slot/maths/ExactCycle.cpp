@@ -396,7 +396,8 @@ private:
 
     // What a subtree adds depends only on the reel it starts at, the scatters so far and the live lines'
     // states: each such subtree is walked once and its sums scaled by the ways to reach it.
-    static constexpr std::size_t MemoLimit = 2'000'000;
+    static constexpr std::size_t MemoLimit =
+        200'000;  // a few hundred bytes each; the 5 x 100 machine needs 4 452
     struct KeyHash {
         std::size_t operator()(const std::vector<int>& k) const {
             std::uint64_t h = 1469598103934665603ull;
