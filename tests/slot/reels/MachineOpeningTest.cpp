@@ -93,3 +93,47 @@ TEST_F(MachineOpening, LuckySevensLineTabsSitBesideTheirLines) {
 
 }  // namespace
 }  // namespace Tarvo
+
+#include "platform/system/Format.h"
+#include "screens/SlotGuiController.h"
+#include "screens/WarningMessController.h"
+#include "slot/ledger/LedgerText.h"
+#include "slot/ledger/SpinLedger.h"
+
+namespace Tarvo {
+namespace {
+
+// A spin left pending (the game stopped mid-spin) is paid at the next start, and the player is told why
+// coins came in: a window over the machine says what that spin paid.
+TEST_F(MachineOpening, ARecoveredSpinSaysWhatItPaid) {
+    SpinRecord pending;
+    pending.number = 7;
+    pending.time = 1700000000;
+    pending.spin.machine = "gem_cavern";
+    pending.spin.spin = 1;
+    pending.spin.stops = {8, 27, 13, 16, 2};
+    pending.spin.holds = std::vector<bool>(5, false);
+    pending.spin.lineBet = 2;
+    pending.spin.lines = 20;
+    pending.spin.bet = 40;
+    pending.pay.coins = 1250;
+    prefs.SetString(SpinLedger::SpinKey("gem_cavern"), LedgerText::Write(pending));
+    ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern"));
+    WarningMessController* window = nullptr;
+    for (int i = 0; i < 140 && !window; ++i) {
+        game.RunFrames(1);
+        if (SlotGuiController* gui = SlotGuiController::Instance())
+            for (auto& w : gui->GetAllPopUps())
+                if (auto* m = dynamic_cast<WarningMessController*>(w.get());
+                    m && m->gameObject().activeInHierarchy())
+                    window = m;
+    }
+    ASSERT_TRUE(window) << "a window tells the player";
+    EXPECT_EQ(window->Message(), "Your last spin was paid: " + Format::Coins(1250) + " coins.");
+    game.RunFrames(20);
+    Shoot("gem_cavern-recovered");
+    EXPECT_TRUE(window->gameObject().activeInHierarchy()) << "it stays long enough to read";
+}
+
+}  // namespace
+}  // namespace Tarvo
