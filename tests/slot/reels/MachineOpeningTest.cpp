@@ -16,19 +16,9 @@
 namespace Tarvo {
 namespace {
 
-class MachineOpening : public SceneShot {
+class MachineOpening : public SeededSceneShot {
 protected:
-    void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
-    }
-    void TearDown() override {
-        SceneShot::TearDown();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
-    }
-    MemoryPrefs prefs;
-    EngineRandom random{4};
+    MachineOpening() : SeededSceneShot(4) {}
 };
 
 // Gem Cavern opens on the window its machine file names: one that pays nothing and shows fewer gold coins
