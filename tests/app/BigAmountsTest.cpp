@@ -13,19 +13,9 @@
 namespace Tarvo {
 namespace {
 
-class BigAmounts : public SceneShot {
+class BigAmounts : public SeededSceneShot {
 protected:
-    void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
-    }
-    void TearDown() override {
-        SceneShot::TearDown();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
-    }
-    MemoryPrefs prefs;
-    EngineRandom random{2};
+    BigAmounts() : SeededSceneShot(2) {}
 };
 
 // The balance, the WIN box and the jackpot labels show a 13-digit amount, in the coin format, inside their

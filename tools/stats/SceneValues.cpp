@@ -3,7 +3,9 @@
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 
+#include "platform/system/JsonText.h"
 #include "player/SlotPlayer.h"
 #include "slot/controls/HoldFeature.h"
 #include "slot/spin/SlotController.h"
@@ -34,15 +36,28 @@ const json* SceneFieldsOf(const json& object, const std::string& type) {
     return nullptr;
 }
 
+// A designer value as the game's field reader takes it: a number that does not fit the field is a message,
+// never a cast past the type's range.
 template <class T>
-T SceneValueOf(const json* fields, const char* key, T fallback) {
+T SceneValueOf(const json* fields, const char* key, T fallback, std::string* error) {
     if (!fields) return fallback;
     auto v = fields->find(key);
     if (v == fields->end()) return fallback;
-    if constexpr (std::is_same_v<T, bool>)
+    if constexpr (std::is_same_v<T, bool>) {
         return v->is_boolean() ? v->get<bool>() : fallback;
-    else
-        return v->is_number() ? static_cast<T>(v->get<double>()) : fallback;
+    } else {
+        if (!v->is_number()) return fallback;
+        std::optional<T> fits;
+        if constexpr (std::is_integral_v<T>)
+            fits = JsonText::Whole<T>(*v);
+        else
+            fits = JsonText::Real<T>(*v);
+        if (fits) return *fits;
+        if (error && error->empty())
+            *error = std::string(key) + ": " + v->dump() + " does not fit the field (" +
+                     JsonText::RangeOf<T>() + (std::is_integral_v<T> ? ", whole numbers" : "") + ")";
+        return fallback;
+    }
 }
 
 }  // namespace
@@ -52,7 +67,7 @@ int SceneValues::HoldMultiplier(int held) const {
     return std::max(1, holdMultiplier[std::min(held, 4) - 1]);
 }
 
-SceneValues SceneValues::Of(const json& scene, const std::string& machineName) {
+SceneValues SceneValues::Of(const json& scene, const std::string& machineName, std::string* error) {
     SceneValues v;
     const SlotController slotDefaults;
     const SlotPlayer playerDefaults;
@@ -61,18 +76,21 @@ SceneValues SceneValues::Of(const json& scene, const std::string& machineName) {
     const json* player = SceneFieldsOf(scene, "SlotPlayer");
     const json* hold = SceneFieldsOf(scene, "HoldFeature");
     (void)machineName;
-    v.levels.loseProgress = SceneValueOf(slot, "loseSpinLevelProgress", slotDefaults.loseSpinLevelProgress);
-    v.levels.winProgress = SceneValueOf(slot, "winSpinLevelProgress", slotDefaults.winSpinLevelProgress);
-    const bool useReward = SceneValueOf(player, "useLevelUpReward", playerDefaults.useLevelUpReward);
-    v.levels.reward = player && useReward
-                          ? std::max(0, SceneValueOf(player, "levelUpReward", playerDefaults.levelUpReward))
-                          : 0;
+    v.levels.loseProgress =
+        SceneValueOf(slot, "loseSpinLevelProgress", slotDefaults.loseSpinLevelProgress, error);
+    v.levels.winProgress =
+        SceneValueOf(slot, "winSpinLevelProgress", slotDefaults.winSpinLevelProgress, error);
+    const bool useReward = SceneValueOf(player, "useLevelUpReward", playerDefaults.useLevelUpReward, error);
+    v.levels.reward =
+        player && useReward
+            ? std::max(0, SceneValueOf(player, "levelUpReward", playerDefaults.levelUpReward, error))
+            : 0;
     if (hold) {
-        v.maxHold = std::max(0, SceneValueOf(hold, "maxHold", holdDefaults.maxHold));
-        v.holdMultiplier = {SceneValueOf(hold, "betMultiplier_1", holdDefaults.betMultiplier_1),
-                            SceneValueOf(hold, "betMultiplier_2", holdDefaults.betMultiplier_2),
-                            SceneValueOf(hold, "betMultiplier_3", holdDefaults.betMultiplier_3),
-                            SceneValueOf(hold, "betMultiplier_4", holdDefaults.betMultiplier_4)};
+        v.maxHold = std::max(0, SceneValueOf(hold, "maxHold", holdDefaults.maxHold, error));
+        v.holdMultiplier = {SceneValueOf(hold, "betMultiplier_1", holdDefaults.betMultiplier_1, error),
+                            SceneValueOf(hold, "betMultiplier_2", holdDefaults.betMultiplier_2, error),
+                            SceneValueOf(hold, "betMultiplier_3", holdDefaults.betMultiplier_3, error),
+                            SceneValueOf(hold, "betMultiplier_4", holdDefaults.betMultiplier_4, error)};
     }
     return v;
 }
@@ -82,14 +100,19 @@ std::optional<SceneValues> SceneValues::Read(const std::string& machineName, con
     const std::string path = scenesDir + "/" + machineName + ".json";
     if (!std::filesystem::exists(path)) return SceneValues{};
     std::ifstream in(path);
-    const json scene = json::parse(in, nullptr, false);
-    if (scene.is_discarded()) {
-        if (error) *error = path + ": broken JSON";
-        return std::nullopt;
-    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    // the nesting limit also bounds the walk below
+    const auto parsed = JsonText::Parse(text, path, error);
+    if (!parsed) return std::nullopt;
+    const json& scene = *parsed;
     const json* slot = SceneFieldsOf(scene, "SlotController");
     if (!slot || slot->value("machineFile", "") != machineName) return SceneValues{};
-    SceneValues v = Of(scene, machineName);
+    std::string bad;
+    SceneValues v = Of(scene, machineName, &bad);
+    if (!bad.empty()) {
+        if (error) *error = path + ": " + bad;
+        return std::nullopt;
+    }
     v.scene = path;
     return v;
 }

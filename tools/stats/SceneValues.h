@@ -24,7 +24,9 @@ struct SceneValues {
     // holds) when there is none, a message when it cannot be read.
     static std::optional<SceneValues> Read(const std::string& machineName, const std::string& scenesDir,
                                            std::string* error);
-    static SceneValues Of(const nlohmann::json& scene, const std::string& machineName);
+    // A value that does not fit its field is skipped (the default used) and named in `error`.
+    static SceneValues Of(const nlohmann::json& scene, const std::string& machineName,
+                          std::string* error = nullptr);
 };
 
 }  // namespace Tarvo

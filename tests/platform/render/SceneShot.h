@@ -1,6 +1,7 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -8,7 +9,9 @@
 #include "platform/engine/HeadlessGame.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/PointerInput.h"
+#include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/SdlBackend.h"
+#include "platform/system/Random.h"
 #include "platform/ui/Button.h"
 #include "platform/ui/CanvasInput.h"
 
@@ -45,6 +48,24 @@ protected:
 
     HeadlessGame game{1.0f / 35};
     std::unique_ptr<SdlBackend> backend;
+};
+
+// A scene shot whose save file lives in memory and whose random numbers follow `seed`, so a machine scene
+// deals the same spins in every run.
+class SeededSceneShot : public SceneShot {
+protected:
+    explicit SeededSceneShot(std::uint64_t seed) : random(seed) {}
+    void SetUp() override {
+        SetPrefs(&prefs);
+        SetRandom(&random);
+    }
+    void TearDown() override {
+        SceneShot::TearDown();
+        SetRandom(nullptr);
+        SetPrefs(nullptr);
+    }
+    MemoryPrefs prefs;
+    EngineRandom random;
 };
 
 }  // namespace Tarvo

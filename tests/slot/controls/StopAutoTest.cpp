@@ -14,11 +14,11 @@
 namespace Tarvo {
 namespace {
 
-class StopAuto : public SceneShot {
+class StopAuto : public SeededSceneShot {
 protected:
+    StopAuto() : SeededSceneShot(9) {}
     void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
+        SeededSceneShot::SetUp();
         ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern", false));
         game.RunFrames(5);
         slot = game.world().Find("Slot")->GetComponent<SlotController>();
@@ -26,10 +26,8 @@ protected:
         ASSERT_TRUE(slot && controls && controls->Ready());
     }
     void TearDown() override {
-        SceneShot::TearDown();
+        SeededSceneShot::TearDown();
         PointerInput::Reset();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
     }
     // A tap on the panel's SPIN button, through the pointer, the touch pad and the button's own wiring.
     void TapSpin() {
@@ -60,8 +58,6 @@ protected:
         return {};
     }
 
-    MemoryPrefs prefs;
-    EngineRandom random{9};
     SlotController* slot = nullptr;
     SlotControls* controls = nullptr;
 };

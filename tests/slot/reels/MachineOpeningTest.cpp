@@ -16,19 +16,9 @@
 namespace Tarvo {
 namespace {
 
-class MachineOpening : public SceneShot {
+class MachineOpening : public SeededSceneShot {
 protected:
-    void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
-    }
-    void TearDown() override {
-        SceneShot::TearDown();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
-    }
-    MemoryPrefs prefs;
-    EngineRandom random{4};
+    MachineOpening() : SeededSceneShot(4) {}
 };
 
 // Gem Cavern opens on the window its machine file names: one that pays nothing and shows fewer gold coins
@@ -89,6 +79,100 @@ TEST_F(MachineOpening, LuckySevensLineTabsSitBesideTheirLines) {
         ASSERT_TRUE(probe);
         EXPECT_NEAR(at.y, probe->transform().position().y, 0.2f);
     }
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+#include "platform/system/Format.h"
+#include "screens/SlotGuiController.h"
+#include "screens/WarningMessController.h"
+#include "slot/ledger/LedgerText.h"
+#include "slot/ledger/SpinLedger.h"
+
+namespace Tarvo {
+namespace {
+
+// A spin left pending (the game stopped mid-spin) is paid at the next start, and the player is told why
+// coins came in: a window over the machine says what that spin paid.
+TEST_F(MachineOpening, ARecoveredSpinSaysWhatItPaid) {
+    SpinRecord pending;
+    pending.number = 7;
+    pending.time = 1700000000;
+    pending.spin.machine = "gem_cavern";
+    pending.spin.spin = 1;
+    pending.spin.stops = {8, 27, 13, 16, 2};
+    pending.spin.holds = std::vector<bool>(5, false);
+    pending.spin.lineBet = 2;
+    pending.spin.lines = 20;
+    pending.spin.bet = 40;
+    pending.pay.coins = 1250;
+    prefs.SetString(SpinLedger::SpinKey("gem_cavern"), LedgerText::Write(pending));
+    ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern"));
+    WarningMessController* window = nullptr;
+    for (int i = 0; i < 140 && !window; ++i) {
+        game.RunFrames(1);
+        if (SlotGuiController* gui = SlotGuiController::Instance())
+            for (auto& w : gui->GetAllPopUps())
+                if (auto* m = dynamic_cast<WarningMessController*>(w.get());
+                    m && m->gameObject().activeInHierarchy())
+                    window = m;
+    }
+    ASSERT_TRUE(window) << "a window tells the player";
+    EXPECT_EQ(window->Message(), "Your last spin was paid: " + Format::Coins(1250) + " coins.");
+    game.RunFrames(20);
+    Shoot("gem_cavern-recovered");
+    EXPECT_TRUE(window->gameObject().activeInHierarchy()) << "it stays long enough to read";
+}
+
+}  // namespace
+}  // namespace Tarvo
+
+#include "platform/ui/Image.h"
+#include "slot/controls/SlotMenuController.h"
+#include "slot/ledger/HistoryWindow.h"
+
+namespace Tarvo {
+namespace {
+
+// The history pictures the symbols each round's reels stopped on, not the strip positions ("10 0 15").
+TEST_F(MachineOpening, TheHistoryShowsTheSymbolsTheReelsStoppedOn) {
+    SpinRound round;
+    round.time = 1'798'113'600;
+    round.stops = {8, 27, 13, 16, 2};
+    round.bet = 20;
+    round.lineBet = 1;
+    round.lines = 20;
+    round.win = 40;
+    prefs.SetString(SpinLedger::HistoryKey("gem_cavern"), LedgerText::Write(std::vector<SpinRound>{round}));
+    ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern"));
+    game.RunFrames(2);
+    auto* menu = game.world().FindObjectOfType<SlotMenuController>(true);
+    ASSERT_TRUE(menu);
+    menu->History_Click();
+    game.RunFrames(30);
+    auto* window = game.world().FindObjectOfType<HistoryWindow>();
+    ASSERT_TRUE(window);
+    Shoot("gem_cavern-history");
+    auto* slot = game.world().Find("Slot")->GetComponent<SlotController>();
+    const std::vector<int> ids = HistoryWindow::SymbolsAtStops(slot->PlayedMachine(), round.stops);
+    ASSERT_EQ(ids.size(), 5u);
+    // The bottom row of the opening window (stops 8 27 13 16 2), reel by reel.
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(ids[r], slot->slotGroupsBeh[r]->CurrOrderPosition() == round.stops[r]
+                              ? slot->ReelProbes(r).back()->GetSymbol()->IconID
+                              : -2)
+            << r;
+    EXPECT_EQ(window->stopsTexts[0]->text, "");
+    Transform* symbols = window->stopsTexts[0]->transform().Find("Symbols");
+    ASSERT_TRUE(symbols && symbols->gameObject().activeInHierarchy());
+    std::vector<Image*> pictures = symbols->gameObject().GetComponentsInChildren<Image>();
+    ASSERT_EQ(pictures.size(), 5u);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(pictures[r]->sprite, slot->slotIcons[ids[r]].iconSprite) << r;
+    // A row without a round shows nothing.
+    EXPECT_EQ(window->stopsTexts[1]->text, "");
+    Transform* none = window->stopsTexts[1]->transform().Find("Symbols");
+    EXPECT_TRUE(!none || !none->gameObject().activeSelf());
 }
 
 }  // namespace

@@ -17,17 +17,9 @@
 namespace Tarvo {
 namespace {
 
-class JackPotDisplays : public SceneShot {
+class JackPotDisplays : public SeededSceneShot {
 protected:
-    void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
-    }
-    void TearDown() override {
-        SceneShot::TearDown();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
-    }
+    JackPotDisplays() : SeededSceneShot(21) {}
     // Stops whose window wins `type` and nothing that opens a bonus game.
     std::vector<int> StopsWinning(const WinEvaluator& eval, JackPotType type, int lines) {
         std::vector<int> window(eval.CellsCount()), stops;
@@ -44,8 +36,6 @@ protected:
         }
         return {};
     }
-    MemoryPrefs prefs;
-    EngineRandom random{21};
 };
 
 // A maxi and a mega jackpot on Gem Cavern are each celebrated on their own display, which flashes that

@@ -34,20 +34,9 @@ DrawnBox DrawnBoxOf(const RectTransform& r, int screenHeight) {
     return {c[0].x, screenHeight - c[2].y, c[2].x, screenHeight - c[0].y};
 }
 
-class PayLinesPage : public SceneShot {
+class PayLinesPage : public SeededSceneShot {
 protected:
-    void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
-    }
-    void TearDown() override {
-        SceneShot::TearDown();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
-    }
-
-    MemoryPrefs prefs;
-    EngineRandom random{5};
+    PayLinesPage() : SeededSceneShot(5) {}
 };
 
 // Every machine's "Pay lines" page draws each of its lines as a grid of its own, numbered and in line

@@ -17,19 +17,9 @@
 namespace Tarvo {
 namespace {
 
-class WaysShow : public SceneShot {
+class WaysShow : public SeededSceneShot {
 protected:
-    void SetUp() override {
-        SetPrefs(&prefs);
-        SetRandom(&random);
-    }
-    void TearDown() override {
-        SceneShot::TearDown();
-        SetRandom(nullptr);
-        SetPrefs(nullptr);
-    }
-    MemoryPrefs prefs;
-    EngineRandom random{3};
+    WaysShow() : SeededSceneShot(3) {}
 };
 
 // A win of 54 ways on the all-ways machine is shown one winning symbol at a time, all its ways together,
