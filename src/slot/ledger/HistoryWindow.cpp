@@ -4,10 +4,14 @@
 
 #include "platform/engine/Scene.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/engine/World.h"
 #include "platform/system/DateTime.h"
 #include "platform/system/Format.h"
 #include "platform/system/WallClock.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/RectTransform.h"
 #include "slot/ledger/SpinLedger.h"
+#include "slot/spin/SlotController.h"
 
 namespace Tarvo {
 
@@ -51,16 +55,77 @@ HistoryWindow::Row HistoryWindow::RowOf(const SpinRound& round, std::int64_t utc
     return row;
 }
 
+std::vector<int> HistoryWindow::SymbolsAtStops(const Machine& machine, const std::vector<int>& stops) {
+    std::vector<int> ids;
+    for (std::size_t r = 0; r < stops.size(); ++r) {
+        const std::vector<int>* strip = r < machine.reels.size() ? &machine.reels[r].symbOrder : nullptr;
+        const int n = strip ? static_cast<int>(strip->size()) : 0;
+        ids.push_back(n > 0 ? (*strip)[((stops[r] % n) + n) % n] : -1);
+    }
+    return ids;
+}
+
+bool HistoryWindow::ShowSymbols(Text* cell, const std::vector<SpritePtr>& pictures) {
+    if (!cell) return false;
+    Transform* holder = cell->transform().Find("Symbols");
+    const bool drawn = !pictures.empty();
+    if (!holder && !drawn) return false;
+    if (!holder) {
+        GameObject& go = GameObject::Create("Symbols", &cell->transform());
+        auto& rect = go.AddComponent<RectTransform>();
+        rect.anchorMin = {0, 0};
+        rect.anchorMax = {1, 1};
+        rect.sizeDelta = {0, 0};
+        holder = &go.transform();
+    }
+    holder->gameObject().SetActive(drawn);
+    const float size = cell->rectTransform().sizeDelta.y - 2;
+    const float step = size + 6;
+    const float left = -step * static_cast<float>(pictures.size() - 1) / 2;
+    for (std::size_t k = 0; k < pictures.size(); ++k) {
+        const std::string name = "Symbol " + std::to_string(k + 1);
+        Transform* at = holder->Find(name);
+        GameObject& pic = at ? at->gameObject() : GameObject::Create(name, holder);
+        auto* image = pic.GetComponent<Image>();
+        if (!image) {
+            pic.AddComponent<RectTransform>();
+            image = &pic.AddComponent<Image>();
+            image->preserveAspect = true;
+            image->raycastTarget = false;
+        }
+        image->sprite = pictures[k];
+        RectTransform& rect = image->rectTransform();
+        rect.anchorMin = rect.anchorMax = {0.5f, 0.5f};
+        rect.sizeDelta = {size, size};
+        rect.SetAnchoredPosition({left + step * static_cast<float>(k), 0});
+    }
+    return drawn;
+}
+
 void HistoryWindow::RefreshWindow() {
     Show(SpinLedger::History(machine.empty() ? SceneManager::GetActiveScene().name() : machine));
 }
 
 void HistoryWindow::Show(const std::vector<SpinRound>& rounds) {
     const std::int64_t offset = LocalOffsetSeconds();
+    const SlotController* slot = World::Current().FindObjectOfType<SlotController>(true);
     for (std::size_t i = 0; i < timeTexts.size(); ++i) {
         Row row = i < rounds.size() ? RowOf(rounds[i], offset) : Row{};
         Put(timeTexts, i, row.time);
-        Put(stopsTexts, i, row.stops);
+        // The symbols a player saw, where the scene has their pictures; else where the strips stopped.
+        std::vector<SpritePtr> pictures;
+        if (slot && i < rounds.size())
+            for (int id : SymbolsAtStops(slot->PlayedMachine(), rounds[i].stops)) {
+                const bool known = id >= 0 && id < static_cast<int>(slot->slotIcons.size());
+                SpritePtr s = known ? slot->slotIcons[static_cast<std::size_t>(id)].iconSprite : nullptr;
+                if (!s) {
+                    pictures.clear();
+                    break;
+                }
+                pictures.push_back(std::move(s));
+            }
+        const bool drawn = ShowSymbols(i < stopsTexts.size() ? stopsTexts[i].get() : nullptr, pictures);
+        Put(stopsTexts, i, drawn ? "" : row.stops);
         Put(betTexts, i, row.bet);
         Put(linesTexts, i, row.lines);
         Put(winTexts, i, row.win);

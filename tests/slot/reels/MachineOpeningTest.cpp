@@ -127,3 +127,53 @@ TEST_F(MachineOpening, ARecoveredSpinSaysWhatItPaid) {
 
 }  // namespace
 }  // namespace Tarvo
+
+#include "platform/ui/Image.h"
+#include "slot/controls/SlotMenuController.h"
+#include "slot/ledger/HistoryWindow.h"
+
+namespace Tarvo {
+namespace {
+
+// The history pictures the symbols each round's reels stopped on, not the strip positions ("10 0 15").
+TEST_F(MachineOpening, TheHistoryShowsTheSymbolsTheReelsStoppedOn) {
+    SpinRound round;
+    round.time = 1'798'113'600;
+    round.stops = {8, 27, 13, 16, 2};
+    round.bet = 20;
+    round.lineBet = 1;
+    round.lines = 20;
+    round.win = 40;
+    prefs.SetString(SpinLedger::HistoryKey("gem_cavern"), LedgerText::Write(std::vector<SpinRound>{round}));
+    ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern"));
+    game.RunFrames(2);
+    auto* menu = game.world().FindObjectOfType<SlotMenuController>(true);
+    ASSERT_TRUE(menu);
+    menu->History_Click();
+    game.RunFrames(30);
+    auto* window = game.world().FindObjectOfType<HistoryWindow>();
+    ASSERT_TRUE(window);
+    Shoot("gem_cavern-history");
+    auto* slot = game.world().Find("Slot")->GetComponent<SlotController>();
+    const std::vector<int> ids = HistoryWindow::SymbolsAtStops(slot->PlayedMachine(), round.stops);
+    ASSERT_EQ(ids.size(), 5u);
+    // The bottom row of the opening window (stops 8 27 13 16 2), reel by reel.
+    for (int r = 0; r < 5; ++r)
+        EXPECT_EQ(ids[r], slot->slotGroupsBeh[r]->CurrOrderPosition() == round.stops[r]
+                              ? slot->ReelProbes(r).back()->GetSymbol()->IconID
+                              : -2)
+            << r;
+    EXPECT_EQ(window->stopsTexts[0]->text, "");
+    Transform* symbols = window->stopsTexts[0]->transform().Find("Symbols");
+    ASSERT_TRUE(symbols && symbols->gameObject().activeInHierarchy());
+    std::vector<Image*> pictures = symbols->gameObject().GetComponentsInChildren<Image>();
+    ASSERT_EQ(pictures.size(), 5u);
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(pictures[r]->sprite, slot->slotIcons[ids[r]].iconSprite) << r;
+    // A row without a round shows nothing.
+    EXPECT_EQ(window->stopsTexts[1]->text, "");
+    Transform* none = window->stopsTexts[1]->transform().Find("Symbols");
+    EXPECT_TRUE(!none || !none->gameObject().activeSelf());
+}
+
+}  // namespace
+}  // namespace Tarvo
