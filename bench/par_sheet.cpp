@@ -1,6 +1,6 @@
 // tarvo-stats as a designer runs it: the sheet of Gem Cavern with its hold table (goal: under 5 s), with
 // --bets at every bet the panel allows (goal: under 2 s), and the sheet of a 5 x 100-stop, 20-line machine
-// by the default method (goal: under 10 s, saying first what it leaves out).
+// by the default method, whole (goal: under 10 s, hit frequency, spread and top award included).
 #include <benchmark/benchmark.h>
 #include <unistd.h>
 
@@ -44,12 +44,14 @@ std::string WideMachine(int stops) {
            "], \"payLines\": [" + lines + "]}";
 }
 
-void RunStats(benchmark::State& state, const std::vector<std::string>& args) {
+void RunStats(benchmark::State& state, const std::vector<std::string>& args, bool whole = false) {
     std::vector<std::string> argv = {Here() + "/tarvo-stats"};
     argv.insert(argv.end(), args.begin(), args.end());
     for (auto _ : state) {
         const ProcessResult r = SystemProcessLauncher().Run({argv, 600});
         if (!r.Succeeded()) state.SkipWithError(("tarvo-stats failed: " + r.err + r.error).c_str());
+        if (whole && r.err.find("left out") != std::string::npos)
+            state.SkipWithError(("the sheet is not whole: " + r.err).c_str());
     }
 }
 
@@ -67,12 +69,12 @@ void BM_HundredStopMachine(benchmark::State& state) {
     const auto path =
         std::filesystem::temp_directory_path() / ("tarvo-bench-" + std::to_string(::getpid()) + ".json");
     std::ofstream(path) << WideMachine(100);
-    RunStats(state, {path.string(), "--json"});
+    RunStats(state, {path.string(), "--json"}, true);
     std::filesystem::remove(path);
 }
 BENCHMARK(BM_HundredStopMachine)->Unit(benchmark::kMillisecond)->Iterations(1);
 
-// The same machine's whole sheet (hit frequency, spread, top award) by the walk.
+// The same machine's whole sheet by the walk alone.
 void BM_HundredStopMachineWalked(benchmark::State& state) {
     const auto path =
         std::filesystem::temp_directory_path() / ("tarvo-bench-walk-" + std::to_string(::getpid()) + ".json");

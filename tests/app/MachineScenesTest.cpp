@@ -13,6 +13,7 @@
 #include "platform/ui/Text.h"
 #include "player/SlotPlayer.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/maths/StopsWhere.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/spin/SlotController.h"
 
@@ -65,22 +66,15 @@ TEST(MachineScenes, AScriptedWinPaysAndShowsWhatTheMathsSays) {
 
             // stops that pay coins only, below the big-win window
             const WinEvaluator eval(slot->PlayedMachine());
-            std::vector<int> window(eval.CellsCount()), stops;
-            SpinResult r;
             std::int64_t paid = 0;
-            for (int tries = 0; tries < 100000 && (paid <= 0 || paid >= 500); ++tries) {
-                stops.clear();
-                for (int reel = 0; reel < eval.ReelsCount(); ++reel)
-                    stops.push_back(
-                        random.Range(0, static_cast<int>(eval.machine().reels[reel].symbOrder.size())));
-                eval.WindowAt(stops, window);
-                eval.Search(window, c.lines, r);
+            const std::vector<int> stops = StopsWhere(eval, random, c.lines, [&](const SpinResult& r) {
                 bool coinsOnly = eval.PaidFreeSpins(r, 1) == 0 && r.jackPotType == JackPotType::None;
                 const Machine& m = eval.machine();
                 for (const LineWin& w : r.lineWins)  // a bonus game would wait for the player
                     coinsOnly = coinsOnly && m.payTableEvents[m.payTableFullSource[w.row]].empty();
                 paid = coinsOnly ? eval.PaidCoins(r, controls->LineBet()) : 0;
-            }
+                return paid > 0 && paid < 500;
+            });
             ASSERT_GT(paid, 0);
 
             game.RunFor(0.5f);

@@ -247,12 +247,32 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
 }
 
 // A walk over more stops than a minute allows says how long it will take before it starts.
+// 100^5 combinations on 20 lines: the per-combination guess says minutes, but the walk follows the few
+// distinct partial windows, so the default method gives every figure; a walk past its budget is cut off
+// and said.
 TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
-    const StatsMachineText large("slow", StatsTestLongStrips(10, 20));  // 100^5 combinations, 20 lines
-    ToolRun r = RunStats({large.path.string(), "--json"});
-    ASSERT_EQ(r.exitCode, 0) << r.err;
-    EXPECT_NE(r.err.find("left out (--method pruned walks them)"), std::string::npos) << r.err;
-    EXPECT_TRUE(nlohmann::json::parse(r.out)["hit_frequency"].is_null());
+    const StatsMachineText large("slow", StatsTestLongStrips(10, 20));
+    ToolRun whole = RunStats({large.path.string(), "--json"});
+    ASSERT_EQ(whole.exitCode, 0) << whole.err;
+    EXPECT_EQ(whole.err.find("left out"), std::string::npos) << whole.err;
+    const auto jw = nlohmann::json::parse(whole.out);
+    EXPECT_FALSE(jw["hit_frequency"].is_null());
+    ToolRun pruned = RunStats({large.path.string(), "--json", "--method", "pruned"});
+    ASSERT_EQ(pruned.exitCode, 0) << pruned.err;
+    EXPECT_EQ(nlohmann::json::parse(pruned.out)["hit_frequency"], jw["hit_frequency"]);
+
+    ToolRun cut = RunStats({large.path.string(), "--json", "--walk-seconds", "0"});
+    ASSERT_EQ(cut.exitCode, 0) << cut.err;
+    EXPECT_NE(cut.err.find("the walk passed 0 seconds; left out"), std::string::npos) << cut.err;
+    const auto jc = nlohmann::json::parse(cut.out);
+    EXPECT_TRUE(jc["hit_frequency"].is_null());
+    EXPECT_EQ(jc["rtp_percent"], jw["rtp_percent"]) << "the returns do not need the walk";
+    EXPECT_NE(RunStats({large.path.string(), "--walk-seconds", "-1"}).exitCode, 0);
+    // given longer than a minute, a walk the guess puts past a minute is announced before it starts
+    ToolRun told = RunStats({large.path.string(), "--json", "--walk-seconds", "3600"});
+    ASSERT_EQ(told.exitCode, 0) << told.err;
+    EXPECT_NE(told.err.find("that may take up to about 2 minutes here; it starts now"), std::string::npos)
+        << told.err;
 }
 
 // The shipped machines as tuned: the whole return at the default bet between 94 % and 97 %, never above

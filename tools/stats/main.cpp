@@ -56,7 +56,7 @@ bool WholeOption(const std::string& name, const std::string& text, T least, T mo
 }
 
 // What an exact method should take, from rates measured on our machines (per combination and line);
-// the pruned walk's depends on the machine, so this is an upper guess.
+// the pruned walk's depends on how many partial windows are distinct, so this is an upper guess.
 double EstimatedSeconds(CycleMethod method, Wide combinations, int lines, bool joint) {
     const double work = static_cast<double>(combinations) * std::max(1, lines);
     switch (method) {
@@ -65,7 +65,7 @@ double EstimatedSeconds(CycleMethod method, Wide combinations, int lines, bool j
         case CycleMethod::Pruned:
             return work * 7.5e-10;
         case CycleMethod::Decomposition:
-            return joint && combinations <= static_cast<Wide>(ExactCycle::JointLimit) ? work * 7.5e-10 : 0;
+            return joint ? work * 7.5e-10 : 0;
     }
     return 0;
 }
@@ -93,7 +93,8 @@ int main(int argc, char** argv) {
     std::string path, methodName, plot;
     int lines = 0, lineBet = 1;
     std::uint64_t sample = 0, seed = 1;
-    std::string linesText, lineBetText, sampleText, seedText;
+    int walkSeconds = 60;
+    std::string linesText, lineBetText, sampleText, seedText, walkText;
     bool json = false, bets = false;
     app.add_option("machine", path, "the machine file (assets/machines/NAME.json)")->required();
     app.add_option("--lines", linesText, "lines played by the live figures (default: all)");
@@ -105,6 +106,9 @@ int main(int argc, char** argv) {
     app.add_option("--method", methodName,
                    "literal, decomposition or pruned (default: the fastest exact one for the machine)")
         ->check(CLI::IsMember({"literal", "decomposition", "pruned"}));
+    app.add_option("--walk-seconds", walkText,
+                   "how long the default method may walk every window for the hit frequency, spread and "
+                   "top award before it leaves them out (0 to 86 400; default 60)");
     app.add_flag("--json", json, "print one JSON object instead of the sheet");
     app.add_flag("--bets", bets,
                  "the whole return at every lines x line bet the panel allows, and the hold table at each");
@@ -114,6 +118,8 @@ int main(int argc, char** argv) {
                                     "of spins from 1 to 1 000 000 000", sample) ||
         !WholeOption<std::uint64_t>("--seed", seedText, 0, std::numeric_limits<std::uint64_t>::max(),
                                     "from 0 to 2^64 - 1", seed) ||
+        !WholeOption<int>("--walk-seconds", walkText, 0, 86'400, "of seconds from 0 to 86 400",
+                          walkSeconds) ||
         !WholeOption<int>("--lines", linesText, 1, std::numeric_limits<int>::max(), "of at least 1", lines))
         return 2;
 
@@ -168,30 +174,36 @@ int main(int argc, char** argv) {
             "the lines (use pruned or literal)\n");
         return 2;
     }
-    // An exact run past a minute says so before it starts; the default method leaves out the figures only a
-    // walk over every window gives rather than walk for that long.
+    // An exact run past a minute says so before it starts. The default method's walk follows the distinct
+    // partial windows, which no cheap count gives: it is walked for at most --walk-seconds (said first when
+    // that and the per-combination guess both pass a minute), and a walk cut off is left out and said.
     Wide combos = machine->reels.empty() ? 0 : 1;
     for (const auto& reel : machine->reels) combos *= static_cast<std::int64_t>(reel.symbOrder.size());
     const int allLines = static_cast<int>(machine->payLines.size());
     bool joint = true;
+    const bool budgeted = methodName.empty() && method == CycleMethod::Decomposition;
+    const double budget = budgeted ? walkSeconds : std::numeric_limits<double>::infinity();
+    constexpr const char* jointFigures =
+        "the hit frequency, spread, top award, bonus odds and exact level-ups need every window walked";
     if (method == CycleMethod::Decomposition && combos > static_cast<Wide>(ExactCycle::JointLimit)) {
-        std::fprintf(stderr,
-                     "tarvo-stats: the hit frequency, spread, top award, bonus odds and exact level-ups need "
-                     "every window walked: too many combinations for that here; left out\n");
-    } else if (const double t = EstimatedSeconds(method, combos, allLines, true); t > 60) {
-        if (methodName.empty() && method == CycleMethod::Decomposition) {
-            joint = false;
-            std::fprintf(
-                stderr,
-                "tarvo-stats: the hit frequency, spread, top award, bonus odds and exact level-ups need "
-                "every window walked: about %s here; left out (--method pruned walks them)\n",
-                Duration(t).c_str());
-        } else {
-            std::fprintf(stderr, "tarvo-stats: the %s method should take about %s here; it starts now\n",
-                         ExactCycle::Name(method), Duration(t).c_str());
-        }
+        std::fprintf(stderr, "tarvo-stats: %s: too many combinations for that here; left out\n",
+                     jointFigures);
+    } else if (const double t = EstimatedSeconds(method, combos, allLines, true); budgeted) {
+        if (std::min<double>(t, walkSeconds) > 60)
+            std::fprintf(stderr, "tarvo-stats: %s: that may take up to about %s here; it starts now\n",
+                         jointFigures, Duration(std::min<double>(t, walkSeconds)).c_str());
+    } else if (t > 60) {
+        std::fprintf(stderr, "tarvo-stats: the %s method should take up to about %s here; it starts now\n",
+                     ExactCycle::Name(method), Duration(t).c_str());
     }
-    const CycleFigures figures = cycle.Run(method, lines, lineBet, joint);
+    const CycleFigures figures = cycle.Run(method, lines, lineBet, joint, budget);
+    if (joint && !figures.joint) {
+        joint = false;
+        if (combos <= static_cast<Wide>(ExactCycle::JointLimit))
+            std::fprintf(stderr,
+                         "tarvo-stats: %s: the walk passed %s; left out (--method pruned walks it through)\n",
+                         jointFigures, Duration(walkSeconds).c_str());
+    }
     if (figures.Saturated()) {
         std::fprintf(stderr,
                      "tarvo-stats: a win or its square passes the sums' range (about 10^38 coins) over the "
@@ -208,7 +220,7 @@ int main(int argc, char** argv) {
     std::map<int, CycleFigures> atLines;
     auto cycleAt = [&](int l, int b) -> const CycleFigures& {
         if (auto it = atBet.find({l, b}); it != atBet.end()) return it->second;
-        if (!atLines.contains(l)) atLines[l] = cycle.Run(method, l, 1, joint);
+        if (!atLines.contains(l)) atLines[l] = cycle.Run(method, l, 1, joint, budget);
         return atBet[{l, b}] = atLines[l].AtLineBet(b, machine->useLineBetMultiplier,
                                                     machine->useLineBetFreeSpinMultiplier);
     };

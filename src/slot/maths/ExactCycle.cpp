@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace Tarvo {
@@ -374,8 +375,13 @@ public:
 
     static int NormalId(const Machine& m, int id) { return m.IsSymbol(id) ? id : WinEvaluator::NoSymbol; }
 
-    void Run() {
-        if (reels_ == 0) return;
+    // Gives up (and returns false) once `seconds` have passed; the sums are then incomplete.
+    bool Run(double seconds = std::numeric_limits<double>::infinity()) {
+        if (seconds < std::numeric_limits<double>::infinity())
+            deadline_ = std::chrono::steady_clock::now() +
+                        std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                            std::chrono::duration<double>(std::max(0.0, seconds)));
+        if (reels_ == 0) return true;
         int* alive = alive_.data();
         for (int l = 0; l < lines_; ++l) {
             states_[l] = auto_.Start();
@@ -383,9 +389,10 @@ public:
         }
         if (lines_ == 0 || auto_.Dead(auto_.Start())) {
             bag_.AddScaled(tail_[0][0], 1);
-            return;
+            return true;
         }
         Walk(0, lines_, 0, 1, bag_);
+        return !late_;
     }
 
 private:
@@ -407,6 +414,11 @@ private:
     };
 
     void Walk(int r, int aliveCount, int scatters, std::uint64_t weight, Bag& out) {
+        if (deadline_ &&
+            (late_ || ((++calls_ & 63) == 1 && std::chrono::steady_clock::now() >= *deadline_))) {
+            late_ = true;
+            return;
+        }
         if (r == 0 || r + 1 == reels_) {  // the last reel is quicker walked than looked up
             WalkStops(r, aliveCount, scatters, weight, out);
             return;
@@ -480,6 +492,9 @@ private:
     int maxCount_ = 0;
     std::vector<std::uint64_t> dead_;
     std::unordered_map<std::vector<int>, Bag, KeyHash> memo_;
+    std::optional<std::chrono::steady_clock::time_point> deadline_;
+    std::uint64_t calls_ = 0;
+    bool late_ = false;
 };
 
 // The jackpot each combination wins, from the symbol counts of the reels: a count that can no longer
@@ -686,7 +701,8 @@ bool ExactCycle::DecompositionValid() const {
     return true;
 }
 
-CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool joint) const {
+CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool joint,
+                             double walkSeconds) const {
     const auto begin = std::chrono::steady_clock::now();
     const Machine& m = eval_.machine();
     CycleFigures f;
@@ -721,7 +737,9 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
     } else {
         if (f.joint) {
             const RowAutomaton a(eval_);
-            PrunedWalk(eval_, a, rules, events, f.lines, bag).Run();
+            const bool done = PrunedWalk(eval_, a, rules, events, f.lines, bag)
+                                  .Run(decompose ? walkSeconds : std::numeric_limits<double>::infinity());
+            if (!done) f.joint = false;
         }
         const auto jp = JackPotCounts(eval_);
         for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -23,17 +24,20 @@ enum class CycleMethod { Literal, Decomposition, Pruned };
 //                  scatter-count distribution in one step.
 //
 // Hit frequency, spread, the top award and the bonus events need every line of a window at once, so
-// the decomposition takes them from the pruned walk (left out above JointLimit combinations). Jackpot
+// the decomposition takes them from the pruned walk (left out past its time budget, or above JointLimit
+// combinations, where a walk's 64-bit weights would not hold). Jackpot
 // odds come from the symbol counts per reel, whatever the method.
 class ExactCycle {
 public:
-    static constexpr std::uint64_t JointLimit = 10'000'000'000ull;
+    static constexpr std::uint64_t JointLimit = std::numeric_limits<std::uint64_t>::max();
 
     explicit ExactCycle(const WinEvaluator& eval) : eval_(eval) {}
 
     // `lines` (the first lines of the machine) and `lineBet` are what the live figures assume. Without
-    // `joint`, the decomposition leaves out the figures only a walk gives (the returns come quicker).
-    CycleFigures Run(CycleMethod method, int lines, int lineBet, bool joint = true) const;
+    // `joint`, the decomposition leaves out the figures only a walk gives (the returns come quicker); it
+    // also leaves them out when its walk passes `walkSeconds` (`joint` false in the figures then).
+    CycleFigures Run(CycleMethod method, int lines, int lineBet, bool joint = true,
+                     double walkSeconds = std::numeric_limits<double>::infinity()) const;
 
     // The pruned walk with some reels held: per entry of `heldStops`, a stop per reel (-1: the reel turns).
     // The combinations are those of the turning reels.

@@ -8,6 +8,7 @@
 #include "platform/render/TextMesh.h"
 #include "platform/system/Random.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/maths/StopsWhere.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/spin/SlotController.h"
 
@@ -41,21 +42,11 @@ protected:
     // Stops that win coins below the big-win size and nothing else (an auto series then waits for the show).
     std::vector<int> WinningStops() {
         const WinEvaluator eval(slot->PlayedMachine());
-        std::vector<int> window(eval.CellsCount()), stops;
-        SpinResult r;
-        for (int tries = 0; tries < 100000; ++tries) {
-            stops.clear();
-            for (int reel = 0; reel < eval.ReelsCount(); ++reel)
-                stops.push_back(
-                    random.Range(0, static_cast<int>(eval.machine().reels[reel].symbOrder.size())));
-            eval.WindowAt(stops, window);
-            eval.Search(window, controls->SelectedLinesCount(), r);
+        return StopsWhere(eval, random, controls->SelectedLinesCount(), [&](const SpinResult& r) {
             const std::int64_t paid = eval.PaidCoins(r, controls->LineBet());
-            if (paid > 0 && paid < 500 && r.jackPotType == JackPotType::None &&
-                eval.PaidFreeSpins(r, 1) == 0 && !r.HasScatterWin())
-                return stops;
-        }
-        return {};
+            return paid > 0 && paid < 500 && r.jackPotType == JackPotType::None &&
+                   eval.PaidFreeSpins(r, 1) == 0 && !r.HasScatterWin();
+        });
     }
 
     SlotController* slot = nullptr;

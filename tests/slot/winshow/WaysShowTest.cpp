@@ -10,6 +10,7 @@
 #include "platform/system/Format.h"
 #include "platform/system/Random.h"
 #include "slot/controls/SlotControls.h"
+#include "slot/maths/StopsWhere.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/spin/SlotController.h"
 #include "slot/winshow/WinController.h"
@@ -33,19 +34,15 @@ TEST_F(WaysShow, AFiftyFourWayWinShowsOneStepPerWinningSymbol) {
     ASSERT_TRUE(slot && win && controls && slot->Ready());
 
     const WinEvaluator eval(slot->PlayedMachine());
-    std::vector<int> window(eval.CellsCount()), stops;
     SpinResult r;
     std::set<int> symbols;
-    for (int tries = 0; tries < 200000; ++tries) {
-        stops.clear();
-        for (int reel = 0; reel < eval.ReelsCount(); ++reel)
-            stops.push_back(random.Range(0, static_cast<int>(eval.machine().reels[reel].symbOrder.size())));
-        eval.WindowAt(stops, window);
-        eval.Search(window, controls->SelectedLinesCount(), r);
-        if (r.WinLinesCount() == 54 && r.jackPotType == JackPotType::None && !r.HasScatterWin() &&
-            eval.PaidFreeSpins(r, 1) == 0)
-            break;
-    }
+    const std::vector<int> stops = StopsWhere(
+        eval, random, controls->SelectedLinesCount(),
+        [&](const SpinResult& s) {
+            return s.WinLinesCount() == 54 && s.jackPotType == JackPotType::None && !s.HasScatterWin() &&
+                   eval.PaidFreeSpins(s, 1) == 0;
+        },
+        r, 200000);
     ASSERT_EQ(r.WinLinesCount(), 54) << "no 54-way window found";
 
     slot->SetNextStops(stops);
