@@ -286,6 +286,12 @@ void SlotController::Start() {
     rng_->Update();
     SetInputActivity(true);
     SetCurrentSlot(this);
+    // The last spin's wins were for the lines it played: with other lines its show would go on flashing
+    // a line that may no longer be played.
+    if (controls)
+        onLines_ = controls->ChangeSelectedLinesEvent.Subscribe([this](int, bool) {
+            if (!slotsRunned && winController) winController->EndShow();
+        });
 }
 
 void SlotController::Update() {

@@ -247,6 +247,7 @@ private:
     std::vector<std::string> payTableEvents_, scatterPayEvents_;
     std::vector<int> nextStops_;
     RoutineHandle spinRoutine_ = 0;
+    Subscription onLines_;            // a new line count ends the last spin's show
     std::weak_ptr<int> routineLife_;  // held by the routine's frame alone
     bool continuing_ = false;         // the spin routine itself is asking for the next spin
     JackPotType pendingJackPotReset_ = JackPotType::None;

@@ -486,3 +486,17 @@ void WinController::WinShowCancel() {
 }
 
 }  // namespace Tarvo
+
+namespace Tarvo {
+
+void WinController::EndShow() {
+    WinShowCancel();
+    for (LineBehavior* l : LiveLines())
+        if (l->IsWinningLine()) {
+            l->LineFlashing(false);
+            l->SetLineVisible(false);
+        }
+    ResetLineWinning();
+}
+
+}  // namespace Tarvo

@@ -95,6 +95,8 @@ public:
     void WinSymbolShowOnce(LineWinCallBack lineWinCallBack, CallBack scatterWinCallBack,
                            CallBack jackPotWinCallBack, CallBack completeCallBack);
     void WinShowCancel();
+    // Cancels the show and puts out its lines and wins, leaving the lines' selection as it is.
+    void EndShow();
     bool IsShowing() const { return showing_; }
     // Coins a win of one pay unit is worth in this spin (the line bet and the spin's multiplier), so a step
     // can say what it pays; the spin cycle sets it before the show.
