@@ -1,12 +1,41 @@
 #include "slot/ledger/LedgerText.h"
 
+#include <stdexcept>
+#include <type_traits>
+
 #include <nlohmann/json.hpp>
+
+#include "platform/system/JsonText.h"
 
 namespace Tarvo {
 
 using nlohmann::json;
 
 namespace {
+
+// Our own records, read back from a file anyone can edit: a number that does not fit its field makes the
+// record unreadable, never a cast past the field's range.
+template <class T>
+T LedgerNumber(const json& j, const char* key) {
+    const json& v = j.at(key);
+    std::optional<T> fits;
+    if constexpr (std::is_floating_point_v<T>)
+        fits = JsonText::Real<T>(v);
+    else
+        fits = JsonText::Whole<T>(v);
+    if (!fits) throw std::out_of_range(key);
+    return *fits;
+}
+
+std::vector<int> LedgerNumbers(const json& j, const char* key) {
+    std::vector<int> out;
+    for (const json& v : j.at(key)) {
+        const auto fits = JsonText::Whole<int>(v);
+        if (!fits) throw std::out_of_range(key);
+        out.push_back(*fits);
+    }
+    return out;
+}
 
 const char* JackPotText(JackPotType t) {
     switch (t) {
@@ -36,15 +65,15 @@ json RoundToJson(const SpinRound& r) {
 
 SpinRound RoundFromJson(const json& j) {
     SpinRound r;
-    r.time = j.at("time").get<std::int64_t>();
-    r.stops = j.at("stops").get<std::vector<int>>();
-    r.bet = j.at("bet").get<std::int64_t>();
-    r.lineBet = j.at("lineBet").get<int>();
-    r.lines = j.at("lines").get<int>();
+    r.time = LedgerNumber<std::int64_t>(j, "time");
+    r.stops = LedgerNumbers(j, "stops");
+    r.bet = LedgerNumber<std::int64_t>(j, "bet");
+    r.lineBet = LedgerNumber<int>(j, "lineBet");
+    r.lines = LedgerNumber<int>(j, "lines");
     r.freeSpin = j.at("free").get<bool>();
-    r.win = j.at("win").get<std::int64_t>();
-    r.jackpot = j.at("jackpot").get<std::int64_t>();
-    r.freeSpinsWon = j.at("freeSpinsWon").get<int>();
+    r.win = LedgerNumber<std::int64_t>(j, "win");
+    r.jackpot = LedgerNumber<std::int64_t>(j, "jackpot");
+    r.freeSpinsWon = LedgerNumber<int>(j, "freeSpinsWon");
     return r;
 }
 
@@ -82,31 +111,31 @@ std::optional<SpinRecord> LedgerText::ReadRecord(const std::string& text) {
     try {
         json j = json::parse(text);
         SpinRecord r;
-        r.number = j.at("number").get<std::int64_t>();
+        r.number = LedgerNumber<std::int64_t>(j, "number");
         const std::string state = j.at("state").get<std::string>();
         if (state != "pending" && state != "settled") return std::nullopt;
         r.settled = state == "settled";
-        r.time = j.at("time").get<std::int64_t>();
-        r.spin.stops = j.at("stops").get<std::vector<int>>();
+        r.time = LedgerNumber<std::int64_t>(j, "time");
+        r.spin.stops = LedgerNumbers(j, "stops");
         r.spin.holds = j.at("holds").get<std::vector<bool>>();
-        r.spin.lineBet = j.at("lineBet").get<int>();
-        r.spin.lines = j.at("lines").get<int>();
-        r.spin.bet = j.at("bet").get<std::int64_t>();
+        r.spin.lineBet = LedgerNumber<int>(j, "lineBet");
+        r.spin.lines = LedgerNumber<int>(j, "lines");
+        r.spin.bet = LedgerNumber<std::int64_t>(j, "bet");
         r.spin.freeSpin = j.at("free").get<bool>();
-        r.spin.freeSpinsLeft = j.at("freeSpinsLeft").get<int>();
+        r.spin.freeSpinsLeft = LedgerNumber<int>(j, "freeSpinsLeft");
         const json& p = j.at("pay");
-        r.pay.coins = p.at("coins").get<int>();
+        r.pay.coins = LedgerNumber<int>(p, "coins");
         r.pay.jackPotType = JackPotFromText(p.at("jackpot").get<std::string>());
-        r.pay.jackPotCoins = p.at("jackpotCoins").get<int>();
-        r.pay.freeSpins = p.at("freeSpins").get<int>();
-        r.pay.levelProgress = p.at("levelProgress").get<float>();
-        r.pay.winLines = p.at("winLines").get<int>();
-        r.pay.mini = p.at("mini").get<int>();
-        r.pay.maxi = p.at("maxi").get<int>();
-        r.pay.mega = p.at("mega").get<int>();
+        r.pay.jackPotCoins = LedgerNumber<int>(p, "jackpotCoins");
+        r.pay.freeSpins = LedgerNumber<int>(p, "freeSpins");
+        r.pay.levelProgress = LedgerNumber<float>(p, "levelProgress");
+        r.pay.winLines = LedgerNumber<int>(p, "winLines");
+        r.pay.mini = LedgerNumber<int>(p, "mini");
+        r.pay.maxi = LedgerNumber<int>(p, "maxi");
+        r.pay.mega = LedgerNumber<int>(p, "mega");
         if (j.contains("owed")) r.owed = j.at("owed").get<std::vector<std::string>>();  // older records: none
         return r;
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }
@@ -128,7 +157,7 @@ std::optional<std::vector<SpinRound>> LedgerText::TryReadRounds(const std::strin
         const json a = json::parse(text);
         if (!a.is_array()) return std::nullopt;
         for (const json& j : a) rounds.push_back(RoundFromJson(j));
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
     return rounds;
@@ -141,7 +170,7 @@ std::optional<std::int64_t> LedgerText::ReadPendingBet(const std::string& text) 
         const json& bet = j.at("bet");
         if (!bet.is_number_integer() || bet.get<std::int64_t>() < 0) return std::nullopt;
         return bet.get<std::int64_t>();
-    } catch (const json::exception&) {
+    } catch (const std::exception&) {
         return std::nullopt;
     }
 }
@@ -168,16 +197,16 @@ std::optional<LedgerTotals> LedgerText::TryReadTotals(const std::string& text) {
     if (text.empty()) return t;
     try {
         json j = json::parse(text);
-        t.spins = j.at("spins").get<std::int64_t>();
-        t.paidSpins = j.at("paidSpins").get<std::int64_t>();
-        t.freeSpins = j.at("freeSpins").get<std::int64_t>();
-        t.bet = j.at("bet").get<std::int64_t>();
-        t.won = j.at("won").get<std::int64_t>();
-        t.jackpot = j.at("jackpot").get<std::int64_t>();
-        t.jackpots = j.at("jackpots").get<std::int64_t>();
-        t.recovered = j.at("recovered").get<std::int64_t>();
-        t.other = j.at("other").get<std::int64_t>();
-    } catch (const json::exception&) {
+        t.spins = LedgerNumber<std::int64_t>(j, "spins");
+        t.paidSpins = LedgerNumber<std::int64_t>(j, "paidSpins");
+        t.freeSpins = LedgerNumber<std::int64_t>(j, "freeSpins");
+        t.bet = LedgerNumber<std::int64_t>(j, "bet");
+        t.won = LedgerNumber<std::int64_t>(j, "won");
+        t.jackpot = LedgerNumber<std::int64_t>(j, "jackpot");
+        t.jackpots = LedgerNumber<std::int64_t>(j, "jackpots");
+        t.recovered = LedgerNumber<std::int64_t>(j, "recovered");
+        t.other = LedgerNumber<std::int64_t>(j, "other");
+    } catch (const std::exception&) {
         return {};
     }
     return t;

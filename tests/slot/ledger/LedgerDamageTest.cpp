@@ -87,6 +87,10 @@ TEST_F(LedgerDamage, EveryDamagedValueIsSaidAndTheFileAsItWasIsKept) {
          "INSERT INTO prefs VALUES('" + m +
              "_tv_slot_spin', 2, '{\"state\":\"pending\",\"bet\":20,\"number\":\"x\"}')",
          1020, 3, 0, 10, "its bet of 20 coins given back"},
+        {"a pending spin with a number past its field gives its bet back", m + "_tv_slot_spin",
+         "INSERT INTO prefs VALUES('" + m +
+             "_tv_slot_spin', 2, '{\"state\":\"pending\",\"bet\":20,\"number\":1e30}')",
+         1020, 3, 0, 10, "its bet of 20 coins given back"},
         {"totals that do not read", m + "_tv_slot_ledger",
          "INSERT INTO prefs VALUES('" + m + "_tv_slot_ledger', 2, '{nonsense')", 1000, 3, 0, 10,
          "totals counted from zero"},
