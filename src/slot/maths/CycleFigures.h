@@ -28,7 +28,7 @@ struct CycleFigures {
     Wide freeSpins = 0;    // free spins earned (x their multiplier, x line bet when the machine says so)
 
     // Figures that need every line of a window at once: left out (joint = false) when a decomposition ran
-    // on a machine too large to enumerate.
+    // without its walk, or the walk passed its time budget.
     bool joint = true;
     std::uint64_t hits = 0;                 // a line win, a scatter win or a free spin
     std::int64_t topAward = 0;              // the largest paid win of one spin (jackpots apart)
