@@ -17,6 +17,7 @@
 #include "screens/WarningMessController.h"
 #include "slot/controls/SlotControls.h"
 #include "slot/ledger/SpinLedger.h"
+#include "slot/maths/StopsWhere.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/spin/SlotController.h"
 
@@ -33,20 +34,6 @@ WarningMessController* RewardWindow(int reward) {
     return nullptr;
 }
 
-std::vector<int> LossStops(const SlotController& slot, int lines) {
-    const WinEvaluator eval(slot.PlayedMachine());
-    std::vector<int> window(eval.CellsCount());
-    SpinResult r;
-    std::vector<int> stops(slot.PlayedMachine().reels.size(), 0);
-    for (int k = 0; k < 1000; ++k) {
-        for (std::size_t i = 0; i < stops.size(); ++i) stops[i] = (k * static_cast<int>(i + 3) + 1) % 20;
-        eval.WindowAt(stops, window);
-        eval.Search(window, lines, r);
-        if (!r.HasAnyWinn()) break;
-    }
-    return stops;
-}
-
 // The child: a spin whose payment gains a level; once the congratulation shows, it says so and waits for
 // the kill.
 [[noreturn]] void LevelUpAndWait(const std::string& path, int reportFd) {
@@ -61,7 +48,8 @@ std::vector<int> LossStops(const SlotController& slot, int lines) {
         SlotPlayer& player = *SlotPlayer::Instance();
         player.SetLevelProgress(99.99f);
         game.RunFrames(1);
-        slot->SetNextStops(LossStops(*slot, slot->controls->SelectedLinesCount()));
+        slot->SetNextStops(
+            LosingStops(WinEvaluator(slot->PlayedMachine()), slot->controls->SelectedLinesCount()));
         slot->SpinPress();
         if (!game.RunUntil([&] { return RewardWindow(player.levelUpReward) && !ledger->Open(); }, 30))
             _exit(5);

@@ -16,6 +16,7 @@
 #include "slot/controls/SlotControls.h"
 #include "slot/ledger/LedgerText.h"
 #include "slot/ledger/SpinLedger.h"
+#include "slot/maths/StopsWhere.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/spin/SlotController.h"
 
@@ -49,21 +50,6 @@ private:
     sighandler_t oldHandler_ = SIG_DFL;
 };
 
-// Stops where the machine pays nothing: the spin ends without a window or a show.
-std::vector<int> LosingStops(const SlotController& slot, int lines) {
-    const WinEvaluator eval(slot.PlayedMachine());
-    std::vector<int> window(eval.CellsCount());
-    SpinResult r;
-    std::vector<int> stops(slot.PlayedMachine().reels.size(), 0);
-    for (int k = 0; k < 1000; ++k) {
-        for (std::size_t i = 0; i < stops.size(); ++i) stops[i] = (k * static_cast<int>(i + 3) + 1) % 20;
-        eval.WindowAt(stops, window);
-        eval.Search(window, lines, r);
-        if (!r.HasAnyWinn()) return stops;
-    }
-    return stops;
-}
-
 std::string ShownMessages() {
     std::string all;
     for (auto* m : World::Current().FindObjectsOfType<WarningMessController>()) all += m->Message() + "\n";
@@ -89,7 +75,8 @@ TEST(LedgerDisk, TheFirstSpinAFullDiskCannotStoreIsRefusedOnScreenAndNothingIsLo
             ASSERT_TRUE(slot && ledger);
             ASSERT_TRUE(game.RunUntil([&] { return ledger->Ready(); }, 30));
             SlotPlayer& player = *SlotPlayer::Instance();
-            const std::vector<int> loss = LosingStops(*slot, slot->controls->SelectedLinesCount());
+            const std::vector<int> loss =
+                LosingStops(WinEvaluator(slot->PlayedMachine()), slot->controls->SelectedLinesCount());
             slot->SetNextStops(loss);
             slot->SpinPress();
             ASSERT_TRUE(game.RunUntil([&] { return !slot->slotsRunned && !ledger->Open(); }, 20));

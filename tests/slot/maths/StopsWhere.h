@@ -30,4 +30,19 @@ inline std::vector<int> StopsWhere(const WinEvaluator& eval, IRandom& random, in
     return StopsWhere(eval, random, lines, wanted, r, tries);
 }
 
+// The first of a fixed run of stop patterns whose window pays nothing on `lines` lines (the same stops in
+// every run, whatever the seed); the last pattern tried when none is found.
+inline std::vector<int> LosingStops(const WinEvaluator& eval, int lines) {
+    std::vector<int> window(eval.CellsCount());
+    SpinResult r;
+    std::vector<int> stops(static_cast<std::size_t>(eval.ReelsCount()), 0);
+    for (int k = 0; k < 1000; ++k) {
+        for (std::size_t i = 0; i < stops.size(); ++i) stops[i] = (k * static_cast<int>(i + 3) + 1) % 20;
+        eval.WindowAt(stops, window);
+        eval.Search(window, lines, r);
+        if (!r.HasAnyWinn()) return stops;
+    }
+    return stops;
+}
+
 }  // namespace Tarvo
