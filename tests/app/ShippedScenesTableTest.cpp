@@ -375,6 +375,8 @@ protected:
 
 const SceneCheck kRows[] = {
     {"lucky_sevens", "RulesPages", &ShippedScenes::RulesPages},
+    {"gem_cavern", "RulesPages", &ShippedScenes::RulesPages},
+    {"cosmic_ways", "RulesPages", &ShippedScenes::RulesPages},
     {"lucky_sevens", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
     {"gem_cavern", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
     {"cosmic_ways", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
