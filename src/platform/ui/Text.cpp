@@ -38,7 +38,10 @@ Vector2 Text::RenderedSize() {
 
 void Text::DrawUi(DrawContext& ctx) {
     auto tex = Rendered();
-    if (!tex) return;
+    if (!tex) {
+        for (Vector3& c : drawnCorners_) c = {};
+        return;
+    }
     Rect r = rectTransform().rect();
     float w = static_cast<float>(tex->Width()), h = static_cast<float>(tex->Height());
     if (shrinkToFit && w > 0 && h > 0) {
@@ -55,7 +58,12 @@ void Text::DrawUi(DrawContext& ctx) {
     const Vector3 corners[4] = {m.MultiplyPoint({x, y, 0}), m.MultiplyPoint({x + w, y, 0}),
                                 m.MultiplyPoint({x + w, y + h, 0}), m.MultiplyPoint({x, y + h, 0})};
     const Vector2 uv[4] = {{0, 1}, {1, 1}, {1, 0}, {0, 0}};
+    for (int i = 0; i < 4; ++i) drawnCorners_[i] = corners[i];
     ctx.Quad(tex.get(), corners, uv, DrawColor());
+}
+
+void Text::GetDrawnWorldCorners(Vector3 (&c)[4]) const {
+    for (int i = 0; i < 4; ++i) c[i] = drawnCorners_[i];
 }
 
 TARVO_COMPONENT(Text);

@@ -33,6 +33,10 @@ public:
     Vector2 RenderedSize();
     // The size the text was last drawn at, in the element's units (smaller than rendered when shrunk).
     Vector2 DrawnSize() const { return drawn_; }
+    // Where the text was last drawn, in world space, counter-clockwise from the lower-left (all zero when
+    // nothing was drawn). Wrapped lines that run past the element's rectangle are inside it: a layout can be
+    // checked against what the player sees.
+    void GetDrawnWorldCorners(Vector3 (&corners)[4]) const;
 
 private:
     std::shared_ptr<Texture> Rendered();
@@ -40,6 +44,7 @@ private:
     std::string shown_;
     TextStyle style_;
     Vector2 drawn_;
+    Vector3 drawnCorners_[4];
 };
 
 }  // namespace Tarvo

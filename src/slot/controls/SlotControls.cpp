@@ -311,6 +311,20 @@ void SlotControls::SetControlActivity(bool activity, bool startButtonAcivity) {
     if (spinButton) spinButton->interactable = startButtonAcivity;
 }
 
+// A machine played on all its lines has nothing for LINES - and + to do; a button that answers no
+// press looks broken, so it goes.
+void SlotControls::HideFixedLineButtons() {
+    const int lines = PayLinesCount();
+    if (lines <= 0 || FewestLines() < lines) return;
+    for (auto& b : buttons) {
+        if (!b) continue;
+        for (const auto& call : b->clickEvent.calls())
+            if (call.method == "SlotControls.LinesMinus_Click" ||
+                call.method == "SlotControls.LinesPlus_Click")
+                b->gameObject().SetActive(false);
+    }
+}
+
 void SlotControls::StartAuto() {
     SetAutoSpinsCounter(0);
     auto_ = true;
@@ -404,6 +418,7 @@ Routine SlotControls::Open() {
         }
     buttons.clear();
     for (SceneButton* b : GetComponentsInChildren<SceneButton>(true)) buttons.emplace_back(b);
+    HideFixedLineButtons();
 
     auto setText = [](Ref<TextMesh>& t, const std::string& s) {
         if (t) t->text = s;

@@ -172,6 +172,7 @@ private:
     void RefreshBetLabels();
     void RefreshInfo();
     void RefreshFreeSpins();
+    void HideFixedLineButtons();
     void RefreshAutoSpinsLeft();
     void LoadJackPot(const char* suffix, int start, void (SlotControls::*set)(int));
     void StoreInt(const char* suffix, int value);

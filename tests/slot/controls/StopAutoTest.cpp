@@ -5,7 +5,6 @@
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/Camera.h"
 #include "platform/render/SceneShot.h"
-#include "platform/render/TextMesh.h"
 #include "platform/system/Random.h"
 #include "slot/controls/SlotControls.h"
 #include "slot/maths/StopsWhere.h"
@@ -81,27 +80,6 @@ TEST_F(StopAuto, SpinPressedToStopAutoTakesNoBet) {
     auto sub = slot->SpinStakeEvent.Subscribe([&] { ++staked; });
     TapSpin();
     EXPECT_EQ(staked, 1);
-}
-
-}  // namespace
-}  // namespace Tarvo
-
-namespace Tarvo {
-namespace {
-
-// The spins left of an auto series have a label of their own, counting down from the series length as
-// each spin starts, and empty once auto play ends.
-TEST_F(StopAuto, TheSpinsLeftLabelCountsDownAndClearsWhenAutoEnds) {
-    auto* left = game.world().Find("Panel/Auto left")->GetComponent<TextMesh>();
-    ASSERT_TRUE(left);
-    EXPECT_EQ(left->text, "");
-    controls->SetAutoSpinsCount(5);
-    controls->AutoSpin_Click();
-    EXPECT_EQ(left->text, "4 left");
-    for (int i = 0; i < 35 * 60 && controls->AutoSpinsCounter() < 3; ++i) game.RunFrames(1);
-    EXPECT_EQ(left->text, "2 left");
-    controls->ResetAutoSpinsMode();
-    EXPECT_EQ(left->text, "");
 }
 
 }  // namespace

@@ -53,9 +53,16 @@ TEST_F(PayLinesPage, EveryMachineDrawsEachLineApartNumberedInOrder) {
         game.RunFor(1);
         auto* table = game.world().FindObjectOfType<PayTableController>();
         ASSERT_TRUE(table);
-        for (int i = 0; i < 3 && !table->tabs[2]->activeSelf(); ++i) table->NextTab_Click();
+        // The page that holds the grids, turned to with the arrows.
+        std::size_t linesTab = 0;
+        while (linesTab < table->tabs.size() &&
+               !table->payLinesGridParent->transform().IsChildOf(table->tabs[linesTab]->transform()))
+            ++linesTab;
+        ASSERT_LT(linesTab, table->tabs.size());
+        for (std::size_t i = 0; i < table->tabs.size() && !table->tabs[linesTab]->activeSelf(); ++i)
+            table->NextTab_Click();
         game.RunFrames(2);
-        ASSERT_TRUE(table->tabs[2]->activeInHierarchy());
+        ASSERT_TRUE(table->tabs[linesTab]->activeInHierarchy());
         Shoot(std::string(scene) + "-paylines");
 
         int w = 0, h = 0;

@@ -1,0 +1,409 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cctype>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "platform/engine/SceneManager.h"
+#include "platform/prefs/MemoryPrefs.h"
+#include "platform/render/SceneShot.h"
+#include "platform/render/TextMesh.h"
+#include "platform/system/ProcessLauncher.h"
+#include "platform/system/Random.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
+#include "slot/controls/SlotControls.h"
+#include "slot/controls/SlotMenuController.h"
+#include "slot/ledger/HistoryWindow.h"
+#include "slot/ledger/LedgerText.h"
+#include "slot/ledger/SpinLedger.h"
+#include "slot/lines/LineBehavior.h"
+#include "slot/lines/LinesController.h"
+#include "slot/lines/SlotLineRenderer.h"
+#include "slot/maths/WinEvaluator.h"
+#include "slot/reels/RayCaster.h"
+#include "slot/reels/SlotGroupBehavior.h"
+#include "slot/reels/SlotSymbol.h"
+#include "slot/spin/SlotController.h"
+#include "slot/winshow/PayTableController.h"
+#include "slot/winshow/WinController.h"
+#include "tween/SimpleTween.h"
+#include "tween/SimpleTweenObject.h"
+
+// One table over the shipped scenes: each row is a scene and a check a player would make of it. A row's
+// scene is loaded fresh (or the game run on it) by its check; a check that does not apply to a machine (it
+// has no line tabs, or plays all its ways) simply has no row for it.
+//
+// To add a check: write a public member of ShippedScenes taking the scene's name, and add its rows to
+// kRows below ({scene, "Name", &ShippedScenes::Member}); the name shows in the test's name.
+
+namespace Tarvo {
+namespace {
+
+// A screen rectangle as drawn (y down, as the picture has it).
+struct ScreenBox {
+    float left = 0, top = 0, right = 0, bottom = 0;
+    bool Overlaps(const ScreenBox& o) const {
+        return left < o.right && o.left < right && top < o.bottom && o.top < bottom;
+    }
+    bool Inside(const ScreenBox& o) const {
+        return left >= o.left && right <= o.right && top >= o.top && bottom <= o.bottom;
+    }
+    bool SameRowAs(const ScreenBox& o) const { return top < o.bottom && o.top < bottom; }
+    ScreenBox Shrunk(float by) const { return {left + by, top + by, right - by, bottom - by}; }
+};
+std::ostream& operator<<(std::ostream& os, const ScreenBox& b) {
+    return os << "(" << b.left << ", " << b.top << ")-(" << b.right << ", " << b.bottom << ")";
+}
+
+ScreenBox BoxOfCorners(const Vector3 (&c)[4], int screenHeight) {
+    return {c[0].x, screenHeight - c[2].y, c[2].x, screenHeight - c[0].y};
+}
+ScreenBox BoxOf(const RectTransform& r, int screenHeight) {
+    Vector3 c[4];
+    r.GetWorldCorners(c);
+    return BoxOfCorners(c, screenHeight);
+}
+ScreenBox DrawnBoxOf(const Text& t, int screenHeight) {
+    Vector3 c[4];
+    t.GetDrawnWorldCorners(c);
+    return BoxOfCorners(c, screenHeight);
+}
+
+std::string Lower(std::string s) {
+    std::transform(s.begin(), s.end(), s.begin(), [](unsigned char ch) { return std::tolower(ch); });
+    return s;
+}
+
+struct ProgramRun {
+    int exitCode;
+    std::string output;
+};
+
+// The arguments are split at blanks; the game's output is both of its streams.
+ProgramRun RunTarvo(const std::string& args) {
+    std::vector<std::string> argv = {"env", "-u",          "DISPLAY",   "-u", "WAYLAND_DISPLAY",
+                                     "-u",  "TARVO_PREFS", TARVO_BINARY};
+    std::istringstream words(args);
+    for (std::string w; words >> w;) argv.push_back(w);
+    ProcessResult p = SystemProcessLauncher().Run({argv, 300});
+    return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out + p.err + p.error};
+}
+
+bool IsMachine(const std::string& scene) {
+    return scene == "lucky_sevens" || scene == "gem_cavern" || scene == "cosmic_ways";
+}
+
+class ShippedScenes;
+struct SceneCheck {
+    const char* scene;
+    const char* name;
+    void (ShippedScenes::*run)(const std::string& scene);
+};
+
+void PrintTo(const SceneCheck& row, std::ostream* os) { *os << row.scene << " " << row.name; }
+
+class ShippedScenes : public SeededSceneShot, public ::testing::WithParamInterface<SceneCheck> {
+public:
+    ShippedScenes() : SeededSceneShot(8) {}
+
+    // Every rules page of the pay table fits its window: each text and picture drawn inside the window's
+    // frame, clear of its caption, its buttons and each other, the letters large enough to read; a machine
+    // with a wild or a scatter pictures each on a page, beside the words that explain it.
+    void RulesPages(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        auto* menu = game.world().FindObjectOfType<SlotMenuController>(true);
+        ASSERT_TRUE(menu);
+        menu->PayTable_Click();
+        game.RunFor(1);
+        auto* table = game.world().FindObjectOfType<PayTableController>();
+        ASSERT_TRUE(table);
+        const Machine& m = slot->PlayedMachine();
+        struct Pictured {
+            bool wanted;
+            SpritePtr sprite;
+            const char* word;
+            bool found = false;
+        };
+        Pictured pictured[] = {{m.useWild, slot->slotIcons[m.wild_id].iconSprite, "wild"},
+                               {m.useScatter, slot->slotIcons[m.scatter_id].iconSprite, "scatter"}};
+        game.engine().SetBackend(backend.get());
+        int pages = 0;
+        for (std::size_t tab = 0; tab < table->tabs.size(); ++tab) {
+            GameObject& page = *table->tabs[tab];
+            if (page.name.rfind("Rules", 0) != 0) continue;
+            SCOPED_TRACE(page.name);
+            ++pages;
+            table->SetActiveTab(static_cast<int>(tab));
+            game.RunFrames(2);
+            ASSERT_TRUE(page.activeInHierarchy());
+            ASSERT_NO_FATAL_FAILURE(Shoot(scene + "-rules-" + std::to_string(pages)));
+            const int h = backend->device().Height();
+            Transform& panel = *table->transform().Find("Panel");
+            // The frame of the window's art, and what the page must keep clear of.
+            const ScreenBox inside = BoxOf(*panel.gameObject().GetComponent<RectTransform>(), h).Shrunk(28);
+            std::vector<std::pair<std::string, ScreenBox>> kept;
+            kept.push_back(
+                {"the caption", DrawnBoxOf(*panel.Find("Caption")->gameObject().GetComponent<Text>(), h)});
+            for (const char* button : {"Prev", "Next", "Close"})
+                kept.push_back(
+                    {button, BoxOf(*panel.Find(button)->gameObject().GetComponent<RectTransform>(), h)});
+            std::vector<std::pair<std::string, ScreenBox>> texts, pictures;
+            for (Text* t : page.GetComponentsInChildren<Text>()) {
+                if (!t->gameObject().activeInHierarchy() || t->text.empty()) continue;
+                const ScreenBox box = DrawnBoxOf(*t, h);
+                SCOPED_TRACE(t->text.substr(0, 40));
+                EXPECT_TRUE(box.Inside(inside)) << box << " in " << inside;
+                const Vector2 rendered = t->RenderedSize();
+                ASSERT_GT(rendered.y, 0);
+                EXPECT_GE(t->fontSize * t->DrawnSize().y / rendered.y, 18) << "large enough to read";
+                texts.push_back({t->text, box});
+            }
+            for (Image* i : page.GetComponentsInChildren<Image>()) {
+                if (!i->gameObject().activeInHierarchy()) continue;
+                const ScreenBox box = BoxOf(i->rectTransform(), h);
+                SCOPED_TRACE(i->gameObject().name);
+                EXPECT_TRUE(box.Inside(inside)) << box << " in " << inside;
+                pictures.push_back({i->gameObject().name, box});
+                for (Pictured& p : pictured)
+                    if (p.wanted && i->sprite == p.sprite)
+                        for (const auto& [text, at] : texts)
+                            p.found = p.found ||
+                                      (at.SameRowAs(box) && Lower(text).find(p.word) != std::string::npos);
+            }
+            std::vector<std::pair<std::string, ScreenBox>> all = texts;
+            all.insert(all.end(), pictures.begin(), pictures.end());
+            for (std::size_t a = 0; a < all.size(); ++a) {
+                for (const auto& [what, box] : kept)
+                    EXPECT_FALSE(all[a].second.Overlaps(box))
+                        << all[a].first.substr(0, 40) << " over " << what;
+                for (std::size_t b = a + 1; b < all.size(); ++b)
+                    EXPECT_FALSE(all[a].second.Overlaps(all[b].second))
+                        << all[a].first.substr(0, 40) << " over " << all[b].first.substr(0, 40);
+            }
+        }
+        game.engine().SetBackend(nullptr);
+        EXPECT_GT(pages, 0);
+        for (const Pictured& p : pictured)
+            EXPECT_TRUE(p.found || !p.wanted) << "the " << p.word << " pictured";
+    }
+
+    // The spins left of an auto series have a label of their own, counting down from the series length as
+    // each spin starts, and empty once auto play ends.
+    void SpinsLeftLabel(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        auto* left = game.world().Find("Panel/Auto left")->GetComponent<TextMesh>();
+        ASSERT_TRUE(left);
+        EXPECT_EQ(left->text, "");
+        controls->SetAutoSpinsCount(5);
+        controls->AutoSpin_Click();
+        EXPECT_EQ(left->text, "4 left");
+        for (int i = 0; i < 35 * 60 && controls->AutoSpinsCounter() < 3; ++i) game.RunFrames(1);
+        EXPECT_EQ(left->text, "2 left");
+        controls->ResetAutoSpinsMode();
+        EXPECT_EQ(left->text, "");
+    }
+
+    // The history pictures the symbols each round's reels stopped on (the bottom row of the window), not
+    // the strip positions ("10 0 15"); a row without a round shows nothing.
+    void HistorySymbols(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        const int reels = slot->ReelsCount();
+        SpinRound round;
+        round.time = 1'798'113'600;
+        for (int r = 0; r < reels; ++r) round.stops.push_back(slot->slotGroupsBeh[r]->CurrOrderPosition());
+        round.bet = controls->TotalBet();
+        round.lineBet = controls->LineBet();
+        round.lines = controls->SelectedLinesCount();
+        round.win = 40;
+        prefs.SetString(SpinLedger::HistoryKey(scene), LedgerText::Write(std::vector<SpinRound>{round}));
+        auto* menu = game.world().FindObjectOfType<SlotMenuController>(true);
+        ASSERT_TRUE(menu);
+        menu->History_Click();
+        game.RunFrames(30);
+        auto* window = game.world().FindObjectOfType<HistoryWindow>();
+        ASSERT_TRUE(window);
+        ASSERT_NO_FATAL_FAILURE(ShootDrawn(scene + "-history"));
+        const std::vector<int> ids = HistoryWindow::SymbolsAtStops(slot->PlayedMachine(), round.stops);
+        ASSERT_EQ(static_cast<int>(ids.size()), reels);
+        for (int r = 0; r < reels; ++r)
+            EXPECT_EQ(ids[r], slot->ReelProbes(r).back()->GetSymbol()->IconID) << r;
+        EXPECT_EQ(window->stopsTexts[0]->text, "");
+        Transform* symbols = window->stopsTexts[0]->transform().Find("Symbols");
+        ASSERT_TRUE(symbols && symbols->gameObject().activeInHierarchy());
+        std::vector<Image*> pictures = symbols->gameObject().GetComponentsInChildren<Image>();
+        ASSERT_EQ(static_cast<int>(pictures.size()), reels);
+        for (int r = 0; r < reels; ++r)
+            EXPECT_EQ(pictures[r]->sprite, slot->slotIcons[ids[r]].iconSprite) << r;
+        EXPECT_EQ(window->stopsTexts[1]->text, "");
+        Transform* none = window->stopsTexts[1]->transform().Find("Symbols");
+        EXPECT_TRUE(!none || !none->gameObject().activeSelf());
+    }
+
+    // Each line's tab sits beside a row its line crosses, on the reel next to it (Lucky Sevens' tab 1 by the
+    // middle row: line 1 is the middle row).
+    void LineTabsBesideTheirLines(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        ASSERT_GT(lines->LinesCount(), 0);
+        for (auto& line : lines->Lines()) {
+            SCOPED_TRACE(line->gameObject().name);
+            Transform* tab = line->transform().Find("Tab");
+            ASSERT_TRUE(tab);
+            const Vector3 at = tab->position();
+            RayCaster* probe = (at.x < 0 ? line->rayCasters.front() : line->rayCasters.back()).get();
+            ASSERT_TRUE(probe);
+            EXPECT_NEAR(at.y, probe->transform().position().y, 0.2f);
+        }
+    }
+
+    // A new line count ends the last spin's show: no line goes on flashing for a win of the lines played
+    // before, once or later in the show's next passes.
+    void NoFlashingLineAfterALineChange(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        const WinEvaluator eval(slot->PlayedMachine());
+        const std::vector<int> stops = StopsWinningALine(eval, controls->SelectedLinesCount());
+        ASSERT_FALSE(stops.empty());
+        slot->SetNextStops(stops);
+        slot->SpinPress();
+        for (int f = 0; f < 35 * 20 && (slot->slotsRunned || FlashingLines() == 0); ++f) game.RunFrames(1);
+        ASSERT_FALSE(slot->slotsRunned);
+        ASSERT_GT(FlashingLines(), 0) << "the show flashes the winning line";
+        // The shipped machines play all their lines; one that lets the player play fewer.
+        controls->minLines = 1;
+        const int before = controls->SelectedLinesCount();
+        if (before > 1)
+            controls->LinesMinus_Click();
+        else
+            controls->LinesPlus_Click();
+        ASSERT_NE(controls->SelectedLinesCount(), before);
+        for (int i = 0; i < 35 * 15; ++i) {
+            game.RunFrames(1);
+            ASSERT_EQ(FlashingLines(), 0) << "frame " << i;
+        }
+        EXPECT_FALSE(slot->winController->IsShowing());
+        ASSERT_NO_FATAL_FAILURE(ShootDrawn(scene + "-lines-changed"));
+    }
+
+    // The command line names the scene among those there are when asked for one there is not, and
+    // `--spins` plays a machine and is refused at once on any other scene (before a frame is run).
+    void CommandLine(const std::string& scene) {
+        ProgramRun r = RunTarvo("--headless --frames 2 --scene no_such_scene");
+        EXPECT_EQ(r.exitCode, 2) << r.output;
+        const std::string list = "the scenes are: ";
+        const std::size_t at = r.output.find("no scene 'no_such_scene'; " + list);
+        ASSERT_NE(at, std::string::npos) << r.output;
+        std::string names = r.output.substr(at + 26 + list.size());
+        names = names.substr(0, names.find('\n'));
+        std::vector<std::string> listed;
+        std::istringstream split(names);
+        for (std::string n; std::getline(split, n, ',');)
+            listed.push_back(n.substr(n.find_first_not_of(' ')));
+        EXPECT_NE(std::find(listed.begin(), listed.end(), scene), listed.end()) << names;
+
+        r = RunTarvo("--headless --scene " + scene + " --spins 2 --coins 5000");
+        if (IsMachine(scene)) {
+            EXPECT_EQ(r.exitCode, 0) << r.output;
+        } else {
+            EXPECT_EQ(r.exitCode, 2) << r.output;
+            EXPECT_NE(r.output.find("--spins plays a machine, and scene '" + scene + "' is none"),
+                      std::string::npos)
+                << r.output;
+        }
+    }
+
+    // `--scene` given without a value, last or followed by another option, says so (it never takes the
+    // next option for a scene's name).
+    void BareSceneOption(const std::string&) {
+        for (const char* args : {"--headless --scene", "--headless --scene --frames 2"}) {
+            ProgramRun r = RunTarvo(args);
+            EXPECT_EQ(r.exitCode, 2) << args << "\n" << r.output;
+            EXPECT_NE(r.output.find("--scene needs a value"), std::string::npos) << args << "\n" << r.output;
+        }
+    }
+
+protected:
+    void LoadMachine(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
+        game.RunFrames(5);
+        slot = game.world().Find("Slot")->GetComponent<SlotController>();
+        controls = game.world().FindObjectOfType<SlotControls>();
+        lines = game.world().FindObjectOfType<LinesController>();
+        ASSERT_TRUE(slot && controls && lines && slot->Ready() && controls->Ready());
+    }
+    // A picture of the scene now (its frames run undrawn).
+    void ShootDrawn(const std::string& name) {
+        game.engine().SetBackend(backend.get());
+        Shoot(name);
+        game.engine().SetBackend(nullptr);
+    }
+    // Stops whose window wins on a played line and nothing else (no scatter, no jackpot).
+    std::vector<int> StopsWinningALine(const WinEvaluator& eval, int playedLines) {
+        std::vector<int> window(eval.CellsCount()), stops;
+        SpinResult r;
+        for (int tries = 0; tries < 200000; ++tries) {
+            stops.clear();
+            for (int reel = 0; reel < eval.ReelsCount(); ++reel)
+                stops.push_back(
+                    random.Range(0, static_cast<int>(eval.machine().reels[reel].symbOrder.size())));
+            eval.WindowAt(stops, window);
+            eval.Search(window, playedLines, r);
+            if (r.HasLineWin() && !r.HasScatterWin() && r.jackPotType == JackPotType::None) return stops;
+        }
+        return {};
+    }
+    // The lines whose renderer runs its endless flash.
+    int FlashingLines() {
+        int n = 0;
+        for (auto& line : lines->Lines()) {
+            SlotLineRenderer* r = line ? line->Renderer() : nullptr;
+            if (!r) continue;
+            for (auto& t : SimpleTween::tweenObjects)
+                if (t && !t->IsFree && t->IsCycled && t->target.get() == &r->gameObject()) {
+                    ++n;
+                    break;
+                }
+        }
+        return n;
+    }
+
+    SlotController* slot = nullptr;
+    SlotControls* controls = nullptr;
+    LinesController* lines = nullptr;
+};
+
+const SceneCheck kRows[] = {
+    {"lucky_sevens", "RulesPages", &ShippedScenes::RulesPages},
+    {"gem_cavern", "RulesPages", &ShippedScenes::RulesPages},
+    {"cosmic_ways", "RulesPages", &ShippedScenes::RulesPages},
+    {"lucky_sevens", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
+    {"gem_cavern", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
+    {"cosmic_ways", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
+    {"lucky_sevens", "HistorySymbols", &ShippedScenes::HistorySymbols},
+    {"gem_cavern", "HistorySymbols", &ShippedScenes::HistorySymbols},
+    {"cosmic_ways", "HistorySymbols", &ShippedScenes::HistorySymbols},
+    // Cosmic Ways plays all 243 ways: no tabs, no line count to change.
+    {"lucky_sevens", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
+    {"lucky_sevens", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
+    {"gem_cavern", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
+    {"lucky_sevens", "CommandLine", &ShippedScenes::CommandLine},
+    {"gem_cavern", "CommandLine", &ShippedScenes::CommandLine},
+    {"cosmic_ways", "CommandLine", &ShippedScenes::CommandLine},
+    {"lobby", "CommandLine", &ShippedScenes::CommandLine},
+    {"gallery", "CommandLine", &ShippedScenes::CommandLine},
+    {"none", "BareSceneOption", &ShippedScenes::BareSceneOption},
+};
+
+TEST_P(ShippedScenes, PassesItsCheck) {
+    const SceneCheck& row = GetParam();
+    (this->*row.run)(row.scene);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ShippedScenes, ::testing::ValuesIn(kRows),
+                         [](const ::testing::TestParamInfo<SceneCheck>& info) {
+                             return std::string(info.param.scene) + "_" + info.param.name;
+                         });
+
+}  // namespace
+}  // namespace Tarvo
