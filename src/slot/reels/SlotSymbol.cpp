@@ -96,7 +96,7 @@ void SlotSymbol::ShowWinPrefab(std::string_view tag) {
     WinSymbolBehavior* copy = Instantiate(*tpl, &transform());
     if (!copy) return;
     Transform& t = copy->transform();
-    t.SetLocalScale(Vector3::One());
+    t.SetLocalScale(tpl->transform().localScale());  // a template drawn smaller than the symbol stays so
     t.SetLocalPosition({});
     t.SetLocalRotation(Quaternion::Identity());
     wsb_ = copy;

@@ -52,6 +52,11 @@ TEST(SlotSymbol, WinObjectsComeFromTheSymbolFirstThenTheMachine) {
         EXPECT_EQ(tile->wsb()->transform().parent(), &tile->transform());
         EXPECT_EQ(tile->wsb()->transform().localPosition(), Vector3{});
     }
+    own.transform().SetLocalScale({0.5f, 0.5f, 1});
+    tile->ShowWinPrefab("blink");
+    ASSERT_TRUE(tile->wsb());
+    EXPECT_EQ(tile->wsb()->transform().localScale(), (Vector3{0.5f, 0.5f, 1}))
+        << "a template drawn smaller than the symbol keeps its size on the tile";
     tile->HideSymbol();
     EXPECT_FALSE(tile->sR()->enabled());
     GameObject* shown = &tile->wsb()->gameObject();
