@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "input/SceneButton.h"
 #include "platform/engine/SceneManager.h"
+#include "platform/input/BoxCollider2D.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/SceneShot.h"
 #include "platform/render/TextMesh.h"
@@ -242,20 +245,44 @@ public:
         EXPECT_TRUE(!none || !none->gameObject().activeSelf());
     }
 
-    // Each line's tab sits beside a row its line crosses, on the reel next to it (Lucky Sevens' tab 1 by the
-    // middle row: line 1 is the middle row).
+    // Each line's tab sits beside the row its line takes on the reel next to it (closer to that row than
+    // to any other: Lucky Sevens' tab 1 by the middle row, line 1 is the middle row), and no tab lies over
+    // another, so each can be read and pressed.
     void LineTabsBesideTheirLines(const std::string& scene) {
         ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
         ASSERT_GT(lines->LinesCount(), 0);
+        struct Placed {
+            std::string line;
+            Vector3 at;
+            Vector2 size;
+        };
+        std::vector<Placed> tabs;
         for (auto& line : lines->Lines()) {
             SCOPED_TRACE(line->gameObject().name);
             Transform* tab = line->transform().Find("Tab");
             ASSERT_TRUE(tab);
             const Vector3 at = tab->position();
+            const int reel = at.x < 0 ? 0 : slot->ReelsCount() - 1;
             RayCaster* probe = (at.x < 0 ? line->rayCasters.front() : line->rayCasters.back()).get();
             ASSERT_TRUE(probe);
-            EXPECT_NEAR(at.y, probe->transform().position().y, 0.2f);
+            const float row = probe->transform().position().y;
+            for (RayCaster* other : slot->ReelProbes(reel)) {
+                if (other == probe) continue;
+                const float y = other->transform().position().y;
+                EXPECT_LT(std::abs(at.y - row), std::abs(at.y - y)) << "nearer another row";
+            }
+            auto* box = tab->gameObject().GetComponent<BoxCollider2D>();
+            ASSERT_TRUE(box);
+            const Vector3 scale = tab->lossyScale();
+            tabs.push_back({line->gameObject().name, at, {box->size.x * scale.x, box->size.y * scale.y}});
         }
+        for (std::size_t a = 0; a < tabs.size(); ++a)
+            for (std::size_t b = a + 1; b < tabs.size(); ++b) {
+                const bool apart =
+                    std::abs(tabs[a].at.x - tabs[b].at.x) >= (tabs[a].size.x + tabs[b].size.x) / 2 ||
+                    std::abs(tabs[a].at.y - tabs[b].at.y) >= (tabs[a].size.y + tabs[b].size.y) / 2;
+                EXPECT_TRUE(apart) << tabs[a].line << " over " << tabs[b].line;
+            }
     }
 
     // A new line count ends the last spin's show: no line goes on flashing for a win of the lines played
@@ -323,6 +350,31 @@ public:
         }
     }
 
+    // An all-ways machine never draws its ways as a web of lines: not while it opens, nor when MAX is
+    // pressed (every way is already played; the picture of all 243 is noise).
+    void NoWebOfWays(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
+        int most = 0;
+        auto watch = [&](int frames) {
+            for (int f = 0; f < frames; ++f) {
+                game.RunFrames(1);
+                if (!lines) lines = game.world().FindObjectOfType<LinesController>();
+                most = std::max(most, VisibleLines());
+            }
+        };
+        watch(40);
+        ASSERT_TRUE(lines && lines->LinesCount() > 5);
+        EXPECT_LE(most, 5) << "lines drawn while the machine opens";
+        most = 0;
+        GameObject* max = game.world().Find("Panel/Max bet");
+        ASSERT_TRUE(max && max->GetComponent<SceneButton>());
+        max->GetComponent<SceneButton>()->clickEvent.Invoke();
+        watch(5);  // a burn would show now
+        ASSERT_NO_FATAL_FAILURE(ShootDrawn(scene + "-after-max"));
+        watch(35);
+        EXPECT_LE(most, 5) << "lines drawn after MAX";
+    }
+
 protected:
     void LoadMachine(const std::string& scene) {
         ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
@@ -368,6 +420,21 @@ protected:
         return n;
     }
 
+    // The lines some part of which is drawn.
+    int VisibleLines() const {
+        int n = 0;
+        for (auto& line : lines->Lines()) {
+            SlotLineRenderer* r = line ? line->Renderer() : nullptr;
+            if (!r) continue;
+            for (Renderer* part : r->gameObject().GetComponentsInChildren<Renderer>())
+                if (part->isActiveAndEnabled()) {
+                    ++n;
+                    break;
+                }
+        }
+        return n;
+    }
+
     SlotController* slot = nullptr;
     SlotControls* controls = nullptr;
     LinesController* lines = nullptr;
@@ -385,6 +452,7 @@ const SceneCheck kRows[] = {
     {"cosmic_ways", "HistorySymbols", &ShippedScenes::HistorySymbols},
     // Cosmic Ways plays all 243 ways: no tabs, no line count to change.
     {"lucky_sevens", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
+    {"gem_cavern", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
     {"lucky_sevens", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
     {"gem_cavern", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
     {"lucky_sevens", "CommandLine", &ShippedScenes::CommandLine},
@@ -393,6 +461,7 @@ const SceneCheck kRows[] = {
     {"lobby", "CommandLine", &ShippedScenes::CommandLine},
     {"gallery", "CommandLine", &ShippedScenes::CommandLine},
     {"none", "BareSceneOption", &ShippedScenes::BareSceneOption},
+    {"cosmic_ways", "NoWebOfWays", &ShippedScenes::NoWebOfWays},
 };
 
 TEST_P(ShippedScenes, PassesItsCheck) {
