@@ -1,5 +1,5 @@
 // The exact full cycle of a 5-reel, 20-line machine with a wild, a scatter and a multiplier: the default
-// method (goal: under 0.3 s at 30 stops) beside the literal walk (goal: at least 20 times slower), and
+// method (goal: under 0.3 s at 30 stops) beside the literal walk (goal: at least 100 times slower), and
 // the peak heap of the cycle at 30 and 60 stops per reel (it must not grow with the combinations).
 #include <benchmark/benchmark.h>
 

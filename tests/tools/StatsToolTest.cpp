@@ -248,14 +248,15 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
     }
 }
 
-// Five reels of four rows, 50 lines: four reels of 100 random stops and a last one of 5 000, so the walk
-// meets few distinct partial windows (counted in a blink) but walks the long last reel from each (minutes).
+// Five reels, 50 lines: four reels of 100 random stops on four rows, and a last reel of 5 000 stops on 20
+// rows, too tall to group its stops by the rows the live lines look at. The walk meets few distinct partial
+// windows (counted in a blink) but walks the whole last reel from each: about three minutes.
 std::string StatsTestLongWalk() {
     unsigned x = 12345;
     auto next = [&](unsigned n) { return (x = x * 1103515245u + 12345u) / 65536u % 32768u % n; };
     std::string reels, symbols, rows, lines;
     for (int r = 0; r < 5; ++r) {
-        reels += std::string(r ? "," : "") + R"({"rows": 4, "symbOrder": [)";
+        reels += std::string(r ? "," : "") + R"({"rows": )" + (r < 4 ? "4" : "20") + R"(, "symbOrder": [)";
         for (int k = 0; k < (r < 4 ? 100 : 5000); ++k)
             reels += std::string(k ? "," : "") + std::to_string(next(10));
         reels += "]}";
@@ -272,7 +273,7 @@ std::string StatsTestLongWalk() {
     }
     for (int l = 0; l < 50; ++l) {
         lines += std::string(l ? ",[" : "[");
-        for (int r = 0; r < 5; ++r) lines += std::string(r ? "," : "") + std::to_string(next(4));
+        for (int r = 0; r < 5; ++r) lines += std::string(r ? "," : "") + std::to_string(next(r < 4 ? 4 : 20));
         lines += "]";
     }
     return R"({"slotIcons": [)" + symbols + R"(], "reels": [)" + reels + R"(], "payTable": [)" + rows +

@@ -123,7 +123,7 @@ public:
     const ScatterWin& Scatter(int count) const { return scatterByCount_[std::min(count, MaxCount())]; }
 
     // Adds one window (weighted) to the bag.
-    void Add(const LineSums& l, int scatterCount, Wide weight, Bag& bag) const {
+    [[gnu::always_inline]] void Add(const LineSums& l, int scatterCount, Wide weight, Bag& bag) const {
         const ScatterWin& s = Scatter(scatterCount);
         SpinResult& r = scratch_;
         r.winCoins = l.coins;
@@ -265,6 +265,18 @@ public:
         best_.assign(dead_.size(), RowOutcome{});
         for (int s : frontier_[reels_])
             if (!dead_[s]) best_[s] = OutcomeOf(m, eval.FindWin(tuple[s]));
+        // a state every class of its reel takes to the same place (on the last reel: the same win)
+        fixed_.assign(dead_.size(), 0);
+        for (int r = 0; r < reels_; ++r)
+            for (int s : frontier_[r]) {
+                auto place = [&](int c) {
+                    const int t = Next(r, s, c);
+                    return r + 1 < reels_ || dead_[t] ? t : -2 - best_[t].row;
+                };
+                bool same = !dead_[s];
+                for (int c = 1; same && c < ClassesCount(r); ++c) same = place(c) == place(0);
+                fixed_[s] = same;
+            }
     }
 
     int Start() const { return start_; }
@@ -273,6 +285,8 @@ public:
     int ClassSymbol(int reel, int c) const { return classes_[reel][c].id; }
     int Next(int reel, int state, int c) const { return trans_[reel][state * transWidth_[reel] + c]; }
     bool Dead(int state) const { return dead_[state]; }
+    // Whatever its reel shows, a line in this state goes on alike: it need not look at that reel.
+    bool Fixed(int state) const { return fixed_[state]; }
     const RowOutcome& Best(int state) const { return best_[state]; }
 
 private:
@@ -286,7 +300,7 @@ private:
     std::vector<std::vector<int>> frontier_;
     std::vector<std::vector<int>> trans_;
     std::vector<int> transWidth_;
-    std::vector<char> dead_;
+    std::vector<char> dead_, fixed_;
     std::vector<RowOutcome> best_;
 };
 
@@ -338,6 +352,10 @@ public:
         lines_ = eval.LinesCount();
         const auto lineRows = LineRows(eval);
         groups_.resize(reels_);
+        rowClasses_.resize(reels_);
+        rowBit_.resize(reels_);
+        fullMask_.assign(reels_, 0);
+        masked_.resize(reels_);
         for (int r = 0; r < reels_; ++r) {
             std::map<std::vector<int>, int> seen;  // per stop: each line's class, then the scatter count
             for (const auto& ids : ReelWindows(eval, r, held)) {
@@ -347,8 +365,19 @@ public:
                         r, lineRows[l][r] < 0 ? WinEvaluator::NoSymbol : NormalId(m, ids[lineRows[l][r]])));
                 key.push_back(ScatterCount(m, ids));
                 auto [it, fresh] = seen.emplace(key, static_cast<int>(groups_[r].size()));
-                if (fresh) groups_[r].push_back({std::move(key), 0});
+                if (fresh) {
+                    groups_[r].push_back({std::move(key), 0});
+                    std::vector<int> rowClasses;
+                    for (int row = 0; row < eval.RowsOf(r); ++row)
+                        rowClasses.push_back(auto_.ClassOf(r, NormalId(m, ids[row])));
+                    rowClasses_[r].push_back(std::move(rowClasses));
+                }
                 ++groups_[r][it->second].weight;
+            }
+            for (int l = 0; l < lines_; ++l) {
+                const bool crosses = lineRows[l][r] >= 0 && eval.RowsOf(r) <= MaskRows;
+                rowBit_[r].push_back(crosses ? 1u << lineRows[l][r] : 0u);
+                fullMask_[r] |= rowBit_[r].back();
             }
         }
         // per reel, the scatter-count distribution of the reels from it on
@@ -395,13 +424,18 @@ public:
         for (int r = 0; r + 1 < reels_; ++r) {
             std::unordered_set<std::vector<int>, KeyHash> seen;
             const bool toLast = r + 2 == reels_;
-            const std::uint64_t lastGroups = groups_[reels_ - 1].size();
+            auto maskOf = [&](int reel, const std::vector<int>& k) {
+                std::uint32_t mask = 0;
+                for (std::size_t i = 1; i < k.size(); i += 2) mask |= RowsLookedAt(reel, k[i], k[i + 1]);
+                return mask;
+            };
             for (const auto& key : level) {
                 const int alive = static_cast<int>(key.size() - 1) / 2;
-                w.groups += groups_[r].size();
-                w.lineSteps += groups_[r].size() * alive;
+                const auto& groups = GroupsFor(r, maskOf(r, key));
+                w.groups += groups.size();
+                w.lineSteps += groups.size() * alive;
                 if (r > 0) ++w.subtrees[r];
-                for (const Group& g : groups_[r]) {
+                for (const Group& g : groups) {
                     if ((++tried & 1023) == 0 && std::chrono::steady_clock::now() >= deadline) {
                         w.complete = false;
                         return w;
@@ -413,6 +447,8 @@ public:
                     }
                     if (next.size() == 1) continue;
                     if (toLast) {
+                        const std::uint64_t lastGroups =
+                            GroupsFor(reels_ - 1, maskOf(reels_ - 1, next)).size();
                         ++w.lastReelWalks;
                         w.groups += lastGroups;
                         w.lineSteps += lastGroups * ((next.size() - 1) / 2);
@@ -459,6 +495,31 @@ private:
         std::vector<int> key;  // each line's class, then the scatter count
         std::int64_t weight;
     };
+
+    // The rows the live lines look at on a reel (every row on a reel of more than MaskRows).
+    std::uint32_t RowsLookedAt(int r, int line, int state) const {
+        return auto_.Fixed(state) ? 0u : rowBit_[r][line];
+    }
+
+    // A reel's stops grouped by what the rows in `mask` show: only those rows can keep a live line
+    // alive, so stops alike there walk as one. Built once per reel and mask.
+    const std::vector<Group>& GroupsFor(int r, std::uint32_t mask) const {
+        if (mask == fullMask_[r]) return groups_[r];
+        auto [it, fresh] = masked_[r].try_emplace(mask);
+        if (!fresh) return it->second;
+        std::map<std::vector<int>, std::size_t> seen;
+        for (std::size_t g = 0; g < groups_[r].size(); ++g) {
+            std::vector<int> key = {groups_[r][g].key.back()};
+            for (std::size_t row = 0; row < rowClasses_[r][g].size(); ++row)
+                if (mask >> row & 1) key.push_back(rowClasses_[r][g][row]);
+            auto [at, first] = seen.emplace(std::move(key), it->second.size());
+            if (first)
+                it->second.push_back(groups_[r][g]);
+            else
+                it->second[at->second].weight += groups_[r][g].weight;
+        }
+        return it->second;
+    }
 
     // What a subtree adds depends only on the reel it starts at, the scatters so far and the live lines'
     // states: each such subtree is walked once and its sums scaled by the ways to reach it.
@@ -508,13 +569,16 @@ private:
         int* nextAlive = alive_.data() + (r + 1) * lines_;
         int* nextStates = states_.data() + (r + 1) * lines_;
         const bool last = r + 1 == reels_;
-        work_.groups += groups_[r].size();
-        work_.lineSteps += groups_[r].size() * aliveCount;
+        std::uint32_t mask = 0;
+        for (int i = 0; i < aliveCount; ++i) mask |= RowsLookedAt(r, alive[i], states[alive[i]]);
+        const auto& groups = GroupsFor(r, mask);
+        work_.groups += groups.size();
+        work_.lineSteps += groups.size() * aliveCount;
         if (last) ++work_.lastReelWalks;
         // the stops after which no line can win, by scatter count: summed once per count
         std::uint64_t* dead = dead_.data() + r * (maxCount_ + 1);
         std::fill(dead, dead + maxCount_ + 1, 0);
-        for (const Group& g : groups_[r]) {
+        for (const Group& g : groups) {
             const std::uint64_t w = weight * g.weight;
             const int sc = scatters + g.key.back();
             int n = 0;
@@ -549,6 +613,11 @@ private:
     int played_, reels_ = 0, lines_ = 0;
     Bag& bag_;
     std::vector<std::vector<Group>> groups_;
+    static constexpr int MaskRows = 16;
+    std::vector<std::vector<std::vector<int>>> rowClasses_;  // per reel and group: each row's class
+    std::vector<std::vector<std::uint32_t>> rowBit_;         // per reel and line: the row it crosses
+    std::vector<std::uint32_t> fullMask_;
+    mutable std::vector<std::unordered_map<std::uint32_t, std::vector<Group>>> masked_;
     std::vector<std::vector<Wide>> suffix_;
     std::vector<std::vector<Bag>> tail_;
     std::vector<int> states_, alive_;

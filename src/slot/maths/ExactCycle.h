@@ -21,7 +21,8 @@ enum class CycleMethod { Literal, Decomposition, Pruned };
 //                  (a spin pays the product of its lines' multipliers);
 //   pruned         a depth-first walk over the stops where each line carries the set of pay rows it
 //                  can still match; once no line can win, the rest of the subtree is summed from its
-//                  scatter-count distribution in one step.
+//                  scatter-count distribution in one step, and stops alike on the rows the live lines
+//                  still look at are walked as one.
 //
 // Hit frequency, spread, the top award and the bonus events need every line of a window at once, so
 // the decomposition takes them from the pruned walk (left out past its time budget, or above JointLimit

@@ -203,14 +203,4 @@ void WinEvaluator::SearchWinCalc(std::span<const int> window, WinCalc& out) cons
     }
 }
 
-std::int64_t WinEvaluator::PaidCoins(const SpinResult& r, int lineBet) const {
-    std::int64_t coins = SatMul(r.winCoins, r.payMultiplier);
-    return machine_.useLineBetMultiplier ? SatMul(coins, lineBet) : coins;
-}
-
-std::int64_t WinEvaluator::PaidFreeSpins(const SpinResult& r, int lineBet) const {
-    std::int64_t spins = SatMul(r.winSpins, r.freeSpinsMultiplier);
-    return machine_.useLineBetFreeSpinMultiplier ? SatMul(spins, lineBet) : spins;
-}
-
 }  // namespace Tarvo

@@ -7,6 +7,7 @@
 #include "slot/maths/Machine.h"
 #include "slot/maths/SpinResult.h"
 #include "slot/maths/WinCalc.h"
+#include "slot/maths/Wide.h"
 
 namespace Tarvo {
 
@@ -59,8 +60,14 @@ public:
 
     // The spin cycle's payment: coins x pay multiplier (x line bet when the machine says so), and
     // free spins x their multiplier (x line bet likewise). The jackpot is paid apart. Saturating.
-    std::int64_t PaidCoins(const SpinResult& r, int lineBet) const;
-    std::int64_t PaidFreeSpins(const SpinResult& r, int lineBet) const;
+    std::int64_t PaidCoins(const SpinResult& r, int lineBet) const {
+        const std::int64_t coins = SatMul(r.winCoins, r.payMultiplier);
+        return machine_.useLineBetMultiplier ? SatMul(coins, lineBet) : coins;
+    }
+    std::int64_t PaidFreeSpins(const SpinResult& r, int lineBet) const {
+        const std::int64_t spins = SatMul(r.winSpins, r.freeSpinsMultiplier);
+        return machine_.useLineBetFreeSpinMultiplier ? SatMul(spins, lineBet) : spins;
+    }
 
     // The scatter count of a window and the row it pays by (the last row whose count is exactly it).
     ScatterWin FindScatter(std::span<const int> window) const;
