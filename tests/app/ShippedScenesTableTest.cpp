@@ -7,12 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramRun.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/SceneShot.h"
 #include "platform/render/TextMesh.h"
-#include "platform/system/ProcessLauncher.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
@@ -38,8 +38,8 @@
 // scene is loaded fresh (or the game run on it) by its check; a check that does not apply to a machine (it
 // has no line tabs, or plays all its ways) simply has no row for it.
 //
-// To add a check: write a public member of ShippedScenes taking the scene's name, and add its rows to
-// kRows below ({scene, "Name", &ShippedScenes::Member}); the name shows in the test's name.
+// To add a check: write a public member of ShippedScenesTable taking the scene's name, and add its rows to
+// kRows below ({scene, "Name", &ShippedScenesTable::Member}); the name shows in the test's name.
 
 namespace Tarvo {
 namespace {
@@ -79,37 +79,22 @@ std::string Lower(std::string s) {
     return s;
 }
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-// The arguments are split at blanks; the game's output is both of its streams.
-ProgramRun RunTarvo(const std::string& args) {
-    std::vector<std::string> argv = {"env", "-u",          "DISPLAY",   "-u", "WAYLAND_DISPLAY",
-                                     "-u",  "TARVO_PREFS", TARVO_BINARY};
-    std::istringstream words(args);
-    for (std::string w; words >> w;) argv.push_back(w);
-    ProcessResult p = SystemProcessLauncher().Run({argv, 300});
-    return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out + p.err + p.error};
-}
-
 bool IsMachine(const std::string& scene) {
     return scene == "lucky_sevens" || scene == "gem_cavern" || scene == "cosmic_ways";
 }
 
-class ShippedScenes;
+class ShippedScenesTable;
 struct SceneCheck {
     const char* scene;
     const char* name;
-    void (ShippedScenes::*run)(const std::string& scene);
+    void (ShippedScenesTable::*run)(const std::string& scene);
 };
 
 void PrintTo(const SceneCheck& row, std::ostream* os) { *os << row.scene << " " << row.name; }
 
-class ShippedScenes : public SeededSceneShot, public ::testing::WithParamInterface<SceneCheck> {
+class ShippedScenesTable : public SeededSceneShot, public ::testing::WithParamInterface<SceneCheck> {
 public:
-    ShippedScenes() : SeededSceneShot(8) {}
+    ShippedScenesTable() : SeededSceneShot(8) {}
 
     // Every rules page of the pay table fits its window: each text and picture drawn inside the window's
     // frame, clear of its caption, its buttons and each other, the letters large enough to read; a machine
@@ -169,8 +154,9 @@ public:
                 SCOPED_TRACE(i->gameObject().name);
                 EXPECT_TRUE(box.Inside(inside)) << box << " in " << inside;
                 pictures.push_back({i->gameObject().name, box});
+                // Pictured: its reel art, large enough to tell apart, with its words on the same row.
                 for (Pictured& p : pictured)
-                    if (p.wanted && i->sprite == p.sprite)
+                    if (p.wanted && i->sprite == p.sprite && box.right - box.left >= 48)
                         for (const auto& [text, at] : texts)
                             p.found = p.found ||
                                       (at.SameRowAs(box) && Lower(text).find(p.word) != std::string::npos);
@@ -400,34 +386,34 @@ protected:
 };
 
 const SceneCheck kRows[] = {
-    {"lucky_sevens", "RulesPages", &ShippedScenes::RulesPages},
-    {"gem_cavern", "RulesPages", &ShippedScenes::RulesPages},
-    {"cosmic_ways", "RulesPages", &ShippedScenes::RulesPages},
-    {"lucky_sevens", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
-    {"gem_cavern", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
-    {"cosmic_ways", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
-    {"lucky_sevens", "HistorySymbols", &ShippedScenes::HistorySymbols},
-    {"gem_cavern", "HistorySymbols", &ShippedScenes::HistorySymbols},
-    {"cosmic_ways", "HistorySymbols", &ShippedScenes::HistorySymbols},
+    {"lucky_sevens", "RulesPages", &ShippedScenesTable::RulesPages},
+    {"gem_cavern", "RulesPages", &ShippedScenesTable::RulesPages},
+    {"cosmic_ways", "RulesPages", &ShippedScenesTable::RulesPages},
+    {"lucky_sevens", "SpinsLeftLabel", &ShippedScenesTable::SpinsLeftLabel},
+    {"gem_cavern", "SpinsLeftLabel", &ShippedScenesTable::SpinsLeftLabel},
+    {"cosmic_ways", "SpinsLeftLabel", &ShippedScenesTable::SpinsLeftLabel},
+    {"lucky_sevens", "HistorySymbols", &ShippedScenesTable::HistorySymbols},
+    {"gem_cavern", "HistorySymbols", &ShippedScenesTable::HistorySymbols},
+    {"cosmic_ways", "HistorySymbols", &ShippedScenesTable::HistorySymbols},
     // Cosmic Ways plays all 243 ways: no tabs, no line count to change.
-    {"lucky_sevens", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
-    {"gem_cavern", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
-    {"lucky_sevens", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
-    {"gem_cavern", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
-    {"lucky_sevens", "CommandLine", &ShippedScenes::CommandLine},
-    {"gem_cavern", "CommandLine", &ShippedScenes::CommandLine},
-    {"cosmic_ways", "CommandLine", &ShippedScenes::CommandLine},
-    {"lobby", "CommandLine", &ShippedScenes::CommandLine},
-    {"gallery", "CommandLine", &ShippedScenes::CommandLine},
-    {"none", "BareSceneOption", &ShippedScenes::BareSceneOption},
+    {"lucky_sevens", "LineTabs", &ShippedScenesTable::LineTabsBesideTheirLines},
+    {"gem_cavern", "LineTabs", &ShippedScenesTable::LineTabsBesideTheirLines},
+    {"lucky_sevens", "NoFlashingLineAfterALineChange", &ShippedScenesTable::NoFlashingLineAfterALineChange},
+    {"gem_cavern", "NoFlashingLineAfterALineChange", &ShippedScenesTable::NoFlashingLineAfterALineChange},
+    {"lucky_sevens", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"gem_cavern", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"cosmic_ways", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"lobby", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"gallery", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"none", "BareSceneOption", &ShippedScenesTable::BareSceneOption},
 };
 
-TEST_P(ShippedScenes, PassesItsCheck) {
+TEST_P(ShippedScenesTable, PassesItsCheck) {
     const SceneCheck& row = GetParam();
     (this->*row.run)(row.scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShippedScenes, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, ShippedScenesTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<SceneCheck>& info) {
                              return std::string(info.param.scene) + "_" + info.param.name;
                          });
