@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "app/ProgramRun.h"
+#include "input/SceneButton.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/prefs/MemoryPrefs.h"
@@ -335,6 +336,31 @@ public:
         }
     }
 
+    // An all-ways machine never draws its ways as a web of lines: not while it opens, nor when MAX is
+    // pressed (every way is already played; the picture of all 243 is noise).
+    void NoWebOfWays(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
+        int most = 0;
+        auto watch = [&](int frames) {
+            for (int f = 0; f < frames; ++f) {
+                game.RunFrames(1);
+                if (!lines) lines = game.world().FindObjectOfType<LinesController>();
+                most = std::max(most, VisibleLines());
+            }
+        };
+        watch(40);
+        ASSERT_TRUE(lines && lines->LinesCount() > 5);
+        EXPECT_LE(most, 5) << "lines drawn while the machine opens";
+        most = 0;
+        GameObject* max = game.world().Find("Panel/Max bet");
+        ASSERT_TRUE(max && max->GetComponent<SceneButton>());
+        max->GetComponent<SceneButton>()->clickEvent.Invoke();
+        watch(5);  // a burn would show now
+        ASSERT_NO_FATAL_FAILURE(ShootDrawn(scene + "-after-max"));
+        watch(35);
+        EXPECT_LE(most, 5) << "lines drawn after MAX";
+    }
+
 protected:
     void LoadMachine(const std::string& scene) {
         ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
@@ -380,6 +406,21 @@ protected:
         return n;
     }
 
+    // The lines some part of which is drawn.
+    int VisibleLines() const {
+        int n = 0;
+        for (auto& line : lines->Lines()) {
+            SlotLineRenderer* r = line ? line->Renderer() : nullptr;
+            if (!r) continue;
+            for (Renderer* part : r->gameObject().GetComponentsInChildren<Renderer>())
+                if (part->isActiveAndEnabled()) {
+                    ++n;
+                    break;
+                }
+        }
+        return n;
+    }
+
     SlotController* slot = nullptr;
     SlotControls* controls = nullptr;
     LinesController* lines = nullptr;
@@ -406,6 +447,7 @@ const SceneCheck kRows[] = {
     {"lobby", "CommandLine", &ShippedScenesTable::CommandLine},
     {"gallery", "CommandLine", &ShippedScenesTable::CommandLine},
     {"none", "BareSceneOption", &ShippedScenesTable::BareSceneOption},
+    {"cosmic_ways", "NoWebOfWays", &ShippedScenesTable::NoWebOfWays},
 };
 
 TEST_P(ShippedScenesTable, PassesItsCheck) {

@@ -1,10 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <string>
 #include <vector>
 
 #include "platform/prefs/MemoryPrefs.h"
 #include "platform/render/SceneShot.h"
 #include "platform/system/Random.h"
+#include "slot/controls/SlotControls.h"
 #include "slot/maths/WinEvaluator.h"
 #include "slot/reels/RayCaster.h"
 #include "slot/reels/SlotGroupBehavior.h"
@@ -19,19 +21,19 @@ protected:
     MachineOpening() : SeededSceneShot(4) {}
 };
 
-// Gem Cavern opens on the window its machine file names: one that pays nothing and shows fewer gold coins
-// than any jackpot asks (15 of them looked like the mega jackpot's picture on every visit).
-TEST_F(MachineOpening, GemCavernOpensOnAWindowThatPaysNothingWithFewGoldCoins) {
-    ASSERT_NO_FATAL_FAILURE(LoadScene("gem_cavern"));
+class OpeningWindow : public MachineOpening, public ::testing::WithParamInterface<const char*> {};
+
+// A machine opens on the window its machine file names: one that pays nothing, that no symbol fills (Cosmic
+// Ways once opened on a wall of stars), and with fewer jackpot symbols than a jackpot asks (Gem Cavern's
+// 15 gold coins looked like the mega jackpot's picture on every visit).
+TEST_P(OpeningWindow, PaysNothingAndNoSymbolFillsIt) {
+    const std::string scene = GetParam();
+    ASSERT_NO_FATAL_FAILURE(LoadScene(scene));
     game.RunFrames(2);
-    Shoot("gem_cavern-opening");
+    Shoot(scene + "-opening");
     auto* slot = game.world().Find("Slot")->GetComponent<SlotController>();
     ASSERT_TRUE(slot && slot->Ready());
     const Machine& m = slot->PlayedMachine();
-    int coin = -1;
-    for (int i = 0; i < m.SymbolsCount(); ++i)
-        if (m.slotIcons[i].name == "coin_gold") coin = i;
-    ASSERT_GE(coin, 0);
     // What the reels show, read off their probes, reel by reel, top row first.
     std::vector<int> shown;
     for (int r = 0; r < slot->ReelsCount(); ++r)
@@ -40,18 +42,24 @@ TEST_F(MachineOpening, GemCavernOpensOnAWindowThatPaysNothingWithFewGoldCoins) {
             ASSERT_TRUE(s);
             shown.push_back(s->IconID);
         }
-    int coins = 0;
-    for (int id : shown) coins += id == coin;
-    EXPECT_LT(coins, 9);
-    EXPECT_LT(coins, m.miniJackPotCount);
+    std::vector<int> cells(static_cast<size_t>(m.SymbolsCount()));
+    for (int id : shown) ++cells[static_cast<size_t>(id)];
+    for (int id = 0; id < m.SymbolsCount(); ++id) {
+        EXPECT_LE(cells[static_cast<size_t>(id)], 4) << m.slotIcons[id].name;
+        if (m.useMiniJacPot && (m.jp_symbol_id < 0 || id == m.jp_symbol_id)) {
+            EXPECT_LT(cells[static_cast<size_t>(id)], m.miniJackPotCount) << m.slotIcons[id].name;
+        }
+    }
     const WinEvaluator eval(m);
     ASSERT_EQ(static_cast<int>(shown.size()), eval.CellsCount());
     SpinResult r;
-    eval.Search(shown, static_cast<int>(m.payLines.size()), r);
+    eval.Search(shown, slot->controls->SelectedLinesCount(), r);
     EXPECT_FALSE(r.HasAnyWinn());
     for (int reel = 0; reel < slot->ReelsCount(); ++reel)
         EXPECT_EQ(slot->slotGroupsBeh[reel]->CurrOrderPosition(), m.reels[reel].startStop) << reel;
 }
+
+INSTANTIATE_TEST_SUITE_P(ShippedMachines, OpeningWindow, ::testing::Values("gem_cavern", "cosmic_ways"));
 
 }  // namespace
 }  // namespace Tarvo
