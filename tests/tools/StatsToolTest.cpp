@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <fstream>
 #include <nlohmann/json.hpp>
+#include <regex>
 #include <sstream>
 
 #include "platform/system/ProcessLauncher.h"
@@ -18,10 +19,11 @@ struct ToolRun {
     std::string out, err;
 };
 
-ToolRun RunStats(const std::vector<std::string>& args) {
+// A run past `seconds` is killed (exit code -1), with what it wrote so far.
+ToolRun RunStats(const std::vector<std::string>& args, double seconds = 120) {
     std::vector<std::string> argv = {std::string(TARVO_BUILD_DIR) + "/tarvo-stats"};
     argv.insert(argv.end(), args.begin(), args.end());
-    ProcessResult p = SystemProcessLauncher().Run({argv, 120});
+    ProcessResult p = SystemProcessLauncher().Run({argv, seconds});
     return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out, p.err + p.error};
 }
 
@@ -246,15 +248,45 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
     }
 }
 
-// A walk over more stops than a minute allows says how long it will take before it starts.
-// 100^5 combinations on 20 lines: the per-combination guess says minutes, but the walk follows the few
-// distinct partial windows, so the default method gives every figure; a walk past its budget is cut off
-// and said.
+// Five reels of four rows, 50 lines: four reels of 100 random stops and a last one of 5 000, so the walk
+// meets few distinct partial windows (counted in a blink) but walks the long last reel from each (minutes).
+std::string StatsTestLongWalk() {
+    unsigned x = 12345;
+    auto next = [&](unsigned n) { return (x = x * 1103515245u + 12345u) / 65536u % 32768u % n; };
+    std::string reels, symbols, rows, lines;
+    for (int r = 0; r < 5; ++r) {
+        reels += std::string(r ? "," : "") + R"({"rows": 4, "symbOrder": [)";
+        for (int k = 0; k < (r < 4 ? 100 : 5000); ++k)
+            reels += std::string(k ? "," : "") + std::to_string(next(10));
+        reels += "]}";
+    }
+    for (int id = 0; id < 10; ++id) {
+        symbols += std::string(id ? "," : "") + R"({"name": "s)" + std::to_string(id) + "\"}";
+        for (int n = 3; n <= 5; ++n) {
+            std::string line;
+            for (int r = 0; r < 5; ++r)
+                line += std::string(r ? "," : "") + (r < n ? std::to_string(id) : "\"any\"");
+            rows += std::string(rows.empty() ? "" : ",") + R"({"line": [)" + line +
+                    "], \"pay\": " + std::to_string((id + 1) * n) + "}";
+        }
+    }
+    for (int l = 0; l < 50; ++l) {
+        lines += std::string(l ? ",[" : "[");
+        for (int r = 0; r < 5; ++r) lines += std::string(r ? "," : "") + std::to_string(next(4));
+        lines += "]";
+    }
+    return R"({"slotIcons": [)" + symbols + R"(], "reels": [)" + reels + R"(], "payTable": [)" + rows +
+           R"(], "payLines": [)" + lines + "]}";
+}
+
+// An exact run past a minute says how long it will take before it starts. The walk's work is counted
+// ahead of it: 100^5 combinations on 20 lines meet few distinct partial windows, so the default method
+// gives every figure; a walk counted past --walk-seconds is left out at once, and said.
 TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
     const StatsMachineText large("slow", StatsTestLongStrips(10, 20));
     ToolRun whole = RunStats({large.path.string(), "--json"});
     ASSERT_EQ(whole.exitCode, 0) << whole.err;
-    EXPECT_EQ(whole.err.find("left out"), std::string::npos) << whole.err;
+    EXPECT_EQ(whole.err, "") << "nothing to say of a walk that takes well under a minute";
     const auto jw = nlohmann::json::parse(whole.out);
     EXPECT_FALSE(jw["hit_frequency"].is_null());
     ToolRun pruned = RunStats({large.path.string(), "--json", "--method", "pruned"});
@@ -263,16 +295,68 @@ TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
 
     ToolRun cut = RunStats({large.path.string(), "--json", "--walk-seconds", "0"});
     ASSERT_EQ(cut.exitCode, 0) << cut.err;
-    EXPECT_NE(cut.err.find("the walk passed 0 seconds; left out"), std::string::npos) << cut.err;
+    EXPECT_NE(cut.err.find("past --walk-seconds (0 seconds); left out"), std::string::npos) << cut.err;
     const auto jc = nlohmann::json::parse(cut.out);
     EXPECT_TRUE(jc["hit_frequency"].is_null());
     EXPECT_EQ(jc["rtp_percent"], jw["rtp_percent"]) << "the returns do not need the walk";
     EXPECT_NE(RunStats({large.path.string(), "--walk-seconds", "-1"}).exitCode, 0);
-    // given longer than a minute, a walk the guess puts past a minute is announced before it starts
-    ToolRun told = RunStats({large.path.string(), "--json", "--walk-seconds", "3600"});
-    ASSERT_EQ(told.exitCode, 0) << told.err;
-    EXPECT_NE(told.err.find("that may take up to about 2 minutes here; it starts now"), std::string::npos)
-        << told.err;
+
+    // a walk of minutes: announced, and left out unless the budget allows it (then killed here)
+    const StatsMachineText slow("minutes", StatsTestLongWalk());
+    struct Case {
+        std::vector<std::string> args;
+        std::string says;  // a pattern
+        bool finishes;
+    };
+    const std::string minutes = "should take about [0-9]+ minutes here";
+    const Case cases[] = {
+        {{},
+         "every window walked: that " + minutes + R"(, past --walk-seconds \(60 seconds\); left out)",
+         true},
+        {{"--walk-seconds", "1"}, minutes + R"(, past --walk-seconds \(1 second\); left out)", true},
+        {{"--walk-seconds", "3600"}, "every window walked: that " + minutes + "; it starts now", false},
+        {{"--method", "pruned"}, "the pruned method " + minutes + "; it starts now", false},
+    };
+    for (const auto& c : cases) {
+        std::vector<std::string> args = {slow.path.string(), "--json"};
+        args.insert(args.end(), c.args.begin(), c.args.end());
+        ToolRun run = RunStats(args, 4);
+        EXPECT_TRUE(std::regex_search(run.err, std::regex(c.says))) << c.says << "\n" << run.err;
+        if (c.finishes) {
+            ASSERT_EQ(run.exitCode, 0) << run.err;
+            const auto j = nlohmann::json::parse(run.out);
+            EXPECT_TRUE(j["hit_frequency"].is_null());
+            EXPECT_FALSE(j["rtp_percent"].is_null());
+        } else {
+            EXPECT_EQ(run.exitCode, -1) << "it walks (and is killed here): " << run.err;
+        }
+    }
+}
+
+// With --bets every lines count walks on its own budget; a bet whose walk is cut off says so.
+TEST(StatsTool, SaysWhichBetsWalksWereCutOff) {
+    const StatsMachineText machine("bets", StatsTestLongStrips(2, 3));
+    for (const bool cut : {false, true}) {
+        std::vector<std::string> args = {machine.path.string(), "--bets"};
+        if (cut) args.insert(args.end(), {"--walk-seconds", "0"});
+        ToolRun text = RunStats(args);
+        args.push_back("--json");
+        ToolRun json = RunStats(args);
+        ASSERT_EQ(text.exitCode, 0) << text.err;
+        ASSERT_EQ(json.exitCode, 0) << json.err;
+        const auto bets = nlohmann::json::parse(json.out)["bets"];
+        ASSERT_EQ(bets.size(), 3u * 20) << "lines 1 to 3, line bets 1 to 20";
+        std::size_t marked = 0, rows = 0;
+        for (std::size_t at = text.out.find("walk cut off"); at != std::string::npos;
+             at = text.out.find("walk cut off", at + 1))
+            ++marked;
+        for (const auto& b : bets) {
+            EXPECT_EQ(b["walk_cut"], cut);
+            EXPECT_EQ(b["total_sd_per_paid_spin"].is_null(), cut);
+            ++rows;
+        }
+        EXPECT_EQ(marked, cut ? rows : 0) << text.out;
+    }
 }
 
 // The shipped machines as tuned: the whole return at the default bet between 94 % and 97 %, never above

@@ -109,7 +109,8 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
         for (const auto& b : w.bets) {
             char row[128];
             std::snprintf(row, sizeof row, "  %5d  %8d  %9d  ", b.lines, b.lineBet, b.lines * b.lineBet);
-            out << row << TotalText(b.parts) << (OverHundred(b.parts) ? "   OVER 100 %" : "") << "\n";
+            out << row << TotalText(b.parts) << (OverHundred(b.parts) ? "   OVER 100 %" : "")
+                << (b.walked ? "" : "   walk cut off: bonuses and spread left out, levels bounded") << "\n";
         }
     }
     if (!w.holds.empty()) {
@@ -170,6 +171,7 @@ void WholeJson(nlohmann::json& j, const Machine& machine, const WholeSheet& w) {
             json e = PartsJson(machine, b.parts, b.spread);
             e["lines"] = b.lines;
             e["line_bet"] = b.lineBet;
+            e["walk_cut"] = !b.walked;
             bets.push_back(e);
         }
         j["bets"] = bets;

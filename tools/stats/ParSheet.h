@@ -19,6 +19,7 @@ struct BetReturn {
     int lines = 0, lineBet = 1;
     ReturnParts parts;
     std::optional<double> spread;  // of a paid spin's whole return, in bets (an estimate)
+    bool walked = true;            // false: its walk was cut off, so bonuses and exact levels are left out
 };
 
 // The best hold of a number of reels: which reels at which stops, and what it returns per bet.

@@ -3,6 +3,7 @@
 
 #include <CLI/CLI.hpp>
 #include <charconv>
+#include <cmath>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -55,25 +56,17 @@ bool WholeOption(const std::string& name, const std::string& text, T least, T mo
     return false;
 }
 
-// What an exact method should take, from rates measured on our machines (per combination and line);
-// the pruned walk's depends on how many partial windows are distinct, so this is an upper guess.
-double EstimatedSeconds(CycleMethod method, Wide combinations, int lines, bool joint) {
-    const double work = static_cast<double>(combinations) * std::max(1, lines);
-    switch (method) {
-        case CycleMethod::Literal:
-            return work * 1.2e-8;
-        case CycleMethod::Pruned:
-            return work * 7.5e-10;
-        case CycleMethod::Decomposition:
-            return joint ? work * 7.5e-10 : 0;
-    }
-    return 0;
+// What the literal walk should take, from its rate measured on our machines (per combination and line).
+double LiteralSeconds(Wide combinations, int lines) {
+    return static_cast<double>(combinations) * std::max(1, lines) * 1.2e-8;
 }
 
 std::string Duration(double seconds) {
     char buf[64];
-    if (seconds < 120)
-        std::snprintf(buf, sizeof buf, "%.0f seconds", seconds);
+    if (seconds < 10 && seconds != std::floor(seconds))
+        std::snprintf(buf, sizeof buf, "%.1f seconds", seconds);
+    else if (seconds < 120)
+        std::snprintf(buf, sizeof buf, "%.0f second%s", seconds, seconds == 1 ? "" : "s");
     else if (seconds < 7200)
         std::snprintf(buf, sizeof buf, "%.0f minutes", seconds / 60);
     else if (seconds < 172800)
@@ -81,6 +74,11 @@ std::string Duration(double seconds) {
     else
         std::snprintf(buf, sizeof buf, "%.0f days", seconds / 86400);
     return buf;
+}
+
+// "about 3 minutes", or "more than about 3 minutes" for a count that stopped early.
+std::string About(const WalkWork& w, double seconds) {
+    return std::string(w.complete ? "about " : "more than about ") + Duration(seconds);
 }
 
 }  // namespace
@@ -174,35 +172,58 @@ int main(int argc, char** argv) {
             "the lines (use pruned or literal)\n");
         return 2;
     }
-    // An exact run past a minute says so before it starts. The default method's walk follows the distinct
-    // partial windows, which no cheap count gives: it is walked for at most --walk-seconds (said first when
-    // that and the per-combination guess both pass a minute), and a walk cut off is left out and said.
+    // An exact run past a minute says so, and how long, before it starts. The walks' work is counted
+    // ahead of them (a small share of a walk); the default method's walk may take --walk-seconds, so one
+    // counted past that is left out at once, and one that runs past it is cut off and said after.
     Wide combos = machine->reels.empty() ? 0 : 1;
     for (const auto& reel : machine->reels) combos *= static_cast<std::int64_t>(reel.symbOrder.size());
     const int allLines = static_cast<int>(machine->payLines.size());
+    const int walks = bets ? allLines - std::clamp(machine->minLines, 1, std::max(1, allLines)) + 1
+                           : 1;  // one a lines count
     bool joint = true;
     const bool budgeted = methodName.empty() && method == CycleMethod::Decomposition;
     const double budget = budgeted ? walkSeconds : std::numeric_limits<double>::infinity();
     constexpr const char* jointFigures =
         "the hit frequency, spread, top award, bonus odds and exact level-ups need every window walked";
-    if (method == CycleMethod::Decomposition && combos > static_cast<Wide>(ExactCycle::JointLimit)) {
+    const std::string perLines = walks > 1 ? " (" + std::to_string(walks) + " walks, one a lines count)" : "";
+    if (method == CycleMethod::Literal) {
+        if (const double t = LiteralSeconds(combos, allLines) * walks; t > 60)
+            std::fprintf(stderr, "tarvo-stats: the literal method should take about %s here; it starts now\n",
+                         Duration(t).c_str());
+    } else if (method == CycleMethod::Decomposition && combos > static_cast<Wide>(ExactCycle::JointLimit)) {
         std::fprintf(stderr, "tarvo-stats: %s: too many combinations for that here; left out\n",
                      jointFigures);
-    } else if (const double t = EstimatedSeconds(method, combos, allLines, true); budgeted) {
-        if (std::min<double>(t, walkSeconds) > 60)
-            std::fprintf(stderr, "tarvo-stats: %s: that may take up to about %s here; it starts now\n",
-                         jointFigures, Duration(std::min<double>(t, walkSeconds)).c_str());
-    } else if (t > 60) {
-        std::fprintf(stderr, "tarvo-stats: the %s method should take up to about %s here; it starts now\n",
-                     ExactCycle::Name(method), Duration(t).c_str());
+        joint = false;
+    } else {
+        const WalkWork work = cycle.CountWalk(3);
+        const double one = work.Seconds(), t = one * walks;
+        if (budgeted && one > walkSeconds) {
+            std::fprintf(stderr,
+                         "tarvo-stats: %s: that should take %s here, past --walk-seconds (%s); left out "
+                         "(--method pruned walks it through)\n",
+                         jointFigures, About(work, one).c_str(), Duration(walkSeconds).c_str());
+            joint = false;
+        } else if (t > 60 && budgeted) {
+            std::fprintf(stderr, "tarvo-stats: %s: that should take %s here%s; it starts now\n", jointFigures,
+                         About(work, t).c_str(), perLines.c_str());
+        } else if (!work.complete && budgeted) {
+            std::fprintf(stderr,
+                         "tarvo-stats: %s: that takes more than about %s here, how much more is not known "
+                         "before (it meets more distinct partial windows than it remembers); it starts now "
+                         "and stops after %s%s\n",
+                         jointFigures, Duration(t).c_str(), Duration(walkSeconds).c_str(),
+                         walks > 1 ? " a walk" : "");
+        } else if (t > 60 || !work.complete) {
+            std::fprintf(stderr, "tarvo-stats: the %s method should take %s here%s; it starts now\n",
+                         ExactCycle::Name(method), About(work, t).c_str(), perLines.c_str());
+        }
     }
     const CycleFigures figures = cycle.Run(method, lines, lineBet, joint, budget);
     if (joint && !figures.joint) {
         joint = false;
-        if (combos <= static_cast<Wide>(ExactCycle::JointLimit))
-            std::fprintf(stderr,
-                         "tarvo-stats: %s: the walk passed %s; left out (--method pruned walks it through)\n",
-                         jointFigures, Duration(walkSeconds).c_str());
+        std::fprintf(stderr,
+                     "tarvo-stats: %s: the walk passed %s; left out (--method pruned walks it through)\n",
+                     jointFigures, Duration(walkSeconds).c_str());
     }
     if (figures.Saturated()) {
         std::fprintf(stderr,
@@ -220,7 +241,15 @@ int main(int argc, char** argv) {
     std::map<int, CycleFigures> atLines;
     auto cycleAt = [&](int l, int b) -> const CycleFigures& {
         if (auto it = atBet.find({l, b}); it != atBet.end()) return it->second;
-        if (!atLines.contains(l)) atLines[l] = cycle.Run(method, l, 1, joint, budget);
+        if (!atLines.contains(l)) {
+            atLines[l] = cycle.Run(method, l, 1, joint, budget);
+            if (joint && !atLines[l].joint)
+                std::fprintf(
+                    stderr,
+                    "tarvo-stats: on %d lines the walk passed %s: those bets' hit frequency, spread, "
+                    "bonus odds and exact level-ups are left out\n",
+                    l, Duration(walkSeconds).c_str());
+        }
         return atBet[{l, b}] = atLines[l].AtLineBet(b, machine->useLineBetMultiplier,
                                                     machine->useLineBetFreeSpinMultiplier);
     };
@@ -233,8 +262,9 @@ int main(int argc, char** argv) {
                 betList.push_back({l, b});
                 const CycleFigures& at = cycleAt(l, b);
                 const ReturnParts parts = WholeReturn::Of(*machine, at, bonusMeans, scene->levels);
-                whole.bets.push_back(
-                    {l, b, parts, WholeReturn::Spread(*machine, at, parts, bonusSquares, scene->levels)});
+                whole.bets.push_back({l, b, parts,
+                                      WholeReturn::Spread(*machine, at, parts, bonusSquares, scene->levels),
+                                      at.joint});
             }
     }
     if (scene->maxHold > 0 && joint)

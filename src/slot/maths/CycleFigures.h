@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "slot/maths/PayoutStatistics.h"
+#include "slot/maths/WalkWork.h"
 #include "slot/maths/Wide.h"
 
 namespace Tarvo {
@@ -39,6 +40,8 @@ struct CycleFigures {
         winLinesSpins;  // hits by the number of played lines that won (0: scatter only)
 
     std::array<std::uint64_t, 3> jackPots{};  // combinations winning Mini, Maxi, Mega
+
+    WalkWork walk;  // what the pruned walk did, when one ran
 
     double TotalBet() const { return static_cast<double>(lines) * lineBet; }
     // These figures (worked out at line bet 1) at another line bet: coins (and free spins, level progress)

@@ -8,6 +8,7 @@
 #include <map>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 
 namespace Tarvo {
 
@@ -371,6 +372,64 @@ public:
         alive_.assign((reels_ + 1) * lines_, 0);
         maxCount_ = maxCount;
         dead_.assign(reels_ * (maxCount + 1), 0);
+        work_.subtrees.assign(reels_, 0);
+    }
+
+    const WalkWork& Work() const { return work_; }
+
+    // The walk's work counted ahead of it, reel by reel over the distinct partial windows, without the
+    // last reel's walks or any sums. Stops (complete = false) past `seconds` or once more distinct
+    // windows are met than the walk remembers: it then takes longer than the count.
+    WalkWork Count(double seconds) const {
+        const auto deadline = std::chrono::steady_clock::now() +
+                              std::chrono::duration_cast<std::chrono::steady_clock::duration>(
+                                  std::chrono::duration<double>(std::max(0.0, seconds)));
+        WalkWork w;
+        w.subtrees.assign(reels_, 0);
+        if (reels_ == 0 || lines_ == 0 || auto_.Dead(auto_.Start())) return w;
+        // a partial window: the scatters so far, then each live line and its state
+        std::vector<std::vector<int>> level(1, {0});
+        for (int l = 0; l < lines_; ++l) level[0].insert(level[0].end(), {l, auto_.Start()});
+        std::size_t remembered = 0, tried = 0;
+        std::vector<int> next;
+        for (int r = 0; r + 1 < reels_; ++r) {
+            std::unordered_set<std::vector<int>, KeyHash> seen;
+            const bool toLast = r + 2 == reels_;
+            const std::uint64_t lastGroups = groups_[reels_ - 1].size();
+            for (const auto& key : level) {
+                const int alive = static_cast<int>(key.size() - 1) / 2;
+                w.groups += groups_[r].size();
+                w.lineSteps += groups_[r].size() * alive;
+                if (r > 0) ++w.subtrees[r];
+                for (const Group& g : groups_[r]) {
+                    if ((++tried & 1023) == 0 && std::chrono::steady_clock::now() >= deadline) {
+                        w.complete = false;
+                        return w;
+                    }
+                    next.assign(1, key[0] + g.key.back());
+                    for (int i = 0; i < alive; ++i) {
+                        const int l = key[1 + 2 * i], t = auto_.Next(r, key[2 + 2 * i], g.key[l]);
+                        if (!auto_.Dead(t)) next.insert(next.end(), {l, t});
+                    }
+                    if (next.size() == 1) continue;
+                    if (toLast) {
+                        ++w.lastReelWalks;
+                        w.groups += lastGroups;
+                        w.lineSteps += lastGroups * ((next.size() - 1) / 2);
+                    } else if (seen.insert(next).second && ++remembered > MemoLimit) {
+                        w.complete = false;
+                        return w;
+                    }
+                }
+            }
+            level.assign(seen.begin(), seen.end());
+        }
+        if (reels_ == 1) {
+            w.groups = groups_[0].size();
+            w.lineSteps = groups_[0].size() * lines_;
+            w.lastReelWalks = 1;
+        }
+        return w;
     }
 
     static int NormalId(const Machine& m, int id) { return m.IsSymbol(id) ? id : WinEvaluator::NoSymbol; }
@@ -434,6 +493,7 @@ private:
             out.AddScaled(it->second, weight);
             return;
         }
+        ++work_.subtrees[r];
         Bag sub;
         sub.events.assign(events_.names.size(), 0);
         WalkStops(r, aliveCount, scatters, 1, sub);
@@ -448,6 +508,9 @@ private:
         int* nextAlive = alive_.data() + (r + 1) * lines_;
         int* nextStates = states_.data() + (r + 1) * lines_;
         const bool last = r + 1 == reels_;
+        work_.groups += groups_[r].size();
+        work_.lineSteps += groups_[r].size() * aliveCount;
+        if (last) ++work_.lastReelWalks;
         // the stops after which no line can win, by scatter count: summed once per count
         std::uint64_t* dead = dead_.data() + r * (maxCount_ + 1);
         std::fill(dead, dead + maxCount_ + 1, 0);
@@ -495,6 +558,7 @@ private:
     std::optional<std::chrono::steady_clock::time_point> deadline_;
     std::uint64_t calls_ = 0;
     bool late_ = false;
+    WalkWork work_;
 };
 
 // The jackpot each combination wins, from the symbol counts of the reels: a count that can no longer
@@ -636,6 +700,17 @@ void TakeJoint(CycleFigures& f, const Bag& bag) {
 
 }  // namespace
 
+WalkWork ExactCycle::CountWalk(double seconds) const {
+    const Machine& m = eval_.machine();
+    if (m.reels.empty()) return {};
+    const Events events(m);
+    const SpinRules rules(eval_, events, 1);
+    const RowAutomaton a(eval_);
+    Bag bag;
+    bag.events.assign(events.names.size(), 0);
+    return PrunedWalk(eval_, a, rules, events, eval_.LinesCount(), bag).Count(seconds);
+}
+
 std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
                                               const std::vector<std::vector<int>>& heldStops) const {
     const Machine& m = eval_.machine();
@@ -737,9 +812,9 @@ CycleFigures ExactCycle::Run(CycleMethod method, int lines, int lineBet, bool jo
     } else {
         if (f.joint) {
             const RowAutomaton a(eval_);
-            const bool done = PrunedWalk(eval_, a, rules, events, f.lines, bag)
-                                  .Run(decompose ? walkSeconds : std::numeric_limits<double>::infinity());
-            if (!done) f.joint = false;
+            PrunedWalk walk(eval_, a, rules, events, f.lines, bag);
+            if (!walk.Run(decompose ? walkSeconds : std::numeric_limits<double>::infinity())) f.joint = false;
+            f.walk = walk.Work();
         }
         const auto jp = JackPotCounts(eval_);
         for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);

@@ -44,6 +44,10 @@ public:
     std::vector<CycleFigures> RunHeld(int lines, int lineBet,
                                       const std::vector<std::vector<int>>& heldStops) const;
 
+    // The pruned walk's work (the same at any lines and line bet), counted ahead of it for at most
+    // `seconds`; its Seconds() say how long the walk should take.
+    WalkWork CountWalk(double seconds = 2) const;
+
     // No multiplier above 1 on a pay row or a scatter row: the lines add up independently.
     bool DecompositionValid() const;
     CycleMethod Fastest() const {

@@ -75,6 +75,40 @@ TEST(ExactCycle, EveryMethodEqualsTheLiteralWalkOnGeneratedMachines) {
     EXPECT_GT(coupled, 30);
 }
 
+// The count ahead of the walk is what the tool prices a walk by: it must be the walk's own work, and a
+// walk past its time budget leaves only the joint figures out.
+TEST(ExactCycle, TheWalksWorkIsCountedBeforeItStarts) {
+    std::mt19937 g(5150);
+    LogCapture quiet;
+    int walked = 0;
+    for (int n = 0; n < 100; ++n) {
+        const Machine m = Testing::GenerateMachine(g);
+        SCOPED_TRACE("machine " + std::to_string(n));
+        const WinEvaluator eval(m);
+        const ExactCycle cycle(eval);
+        const CycleFigures f = cycle.Run(CycleMethod::Pruned, eval.LinesCount(), 1);
+        const WalkWork counted = cycle.CountWalk();
+        EXPECT_TRUE(counted.complete);
+        EXPECT_EQ(counted, f.walk);
+        if (f.walk.groups > 0) ++walked;
+    }
+    EXPECT_GT(walked, 50);
+    for (const char* name : {"lucky_sevens", "gem_cavern", "cosmic_ways"}) {
+        std::string error;
+        const auto m = MachineFile::Load(name, &error);
+        ASSERT_TRUE(m) << error;
+        const WinEvaluator eval(*m);
+        const ExactCycle cycle(eval);
+        const CycleFigures whole = cycle.Run(CycleMethod::Decomposition, eval.LinesCount(), 1);
+        EXPECT_EQ(cycle.CountWalk(), whole.walk) << name;
+        EXPECT_GT(whole.walk.lastReelWalks, 100u) << name;
+        const CycleFigures cut = cycle.Run(CycleMethod::Decomposition, eval.LinesCount(), 1, true, 0);
+        EXPECT_TRUE(whole.joint) << name;
+        EXPECT_FALSE(cut.joint) << name;
+        EXPECT_TRUE(cut.paid == whole.paid && cut.freeSpins == whole.freeSpins) << name;
+    }
+}
+
 TEST(ExactCycle, FiguresFollowFromTheSums) {
     struct Case {
         const char* what;
