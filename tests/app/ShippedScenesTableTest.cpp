@@ -8,13 +8,18 @@
 #include <vector>
 
 #include "app/ProgramRun.h"
+#include "effects/LampsController.h"
 #include "input/SceneButton.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/prefs/MemoryPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderClip.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SceneShot.h"
 #include "platform/render/TextMesh.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "slot/controls/SlotControls.h"
@@ -361,6 +366,79 @@ public:
         EXPECT_LE(most, 5) << "lines drawn after MAX";
     }
 
+    // The jackpot lamp rows are seen whole: each lamp clear of the reels' windows (where the symbols turn),
+    // nothing of the frames or the panels drawn over any of it, lit or not, and large enough to tell for a
+    // lamp (they were once dots 8 pixels across in the frames' borders, and looked half hidden there).
+    void LampRowVisible(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        std::vector<LampsController*> rows = game.world().FindObjectsOfType<LampsController>();
+        ASSERT_FALSE(rows.empty());
+        // Every lamp with its lit picture over it, as a jackpot win shows them.
+        std::vector<SpriteRenderer*> lamps;
+        for (LampsController* row : rows) {
+            row->cancel = true;
+            row->EnableAll();
+            for (SpriteRenderer* r : row->GetComponentsInChildren<SpriteRenderer>()) lamps.push_back(r);
+        }
+        game.engine().SetBackend(backend.get());
+        ASSERT_NO_FATAL_FAILURE(Shoot(scene + "-lamps-lit"));
+        std::vector<Rgba8> whole, onBlack, onWhite;
+        int w = 0, h = 0;
+        ASSERT_TRUE(backend->device().ReadPixels(w, h, whole));
+        Camera* cam = Camera::main();
+        std::vector<ScreenBox> windows;
+        for (int r = 0; r < slot->ReelsCount(); ++r) {
+            const Transform& reel = slot->slotGroupsBeh[r]->transform();
+            const RenderClip* clip = slot->slotGroupsBeh[r]->GetComponent<RenderClip>();
+            ASSERT_TRUE(clip);
+            const Vector3 lo = cam->WorldToScreenPoint(reel.TransformPoint(
+                              {clip->offset.x - clip->size.x / 2, clip->offset.y - clip->size.y / 2, 0})),
+                          hi = cam->WorldToScreenPoint(reel.TransformPoint(
+                              {clip->offset.x + clip->size.x / 2, clip->offset.y + clip->size.y / 2, 0}));
+            windows.push_back({lo.x, h - hi.y, hi.x, h - lo.y});
+        }
+        // The lamps alone, on black and on white: where both agree a lamp is opaque.
+        for (Renderer* r : Renderer::All())
+            if (std::find(lamps.begin(), lamps.end(), r) == lamps.end()) r->SetEnabled(false);
+        for (Canvas* c : Canvas::All()) c->SetEnabled(false);
+        for (auto [colour, pixels] :
+             {std::pair{Color::Black(), &onBlack}, std::pair{Color::White(), &onWhite}}) {
+            cam->backgroundColor = colour;
+            backend->Draw();
+            ASSERT_TRUE(backend->device().ReadPixels(w, h, *pixels));
+        }
+        game.engine().SetBackend(nullptr);
+        auto near = [](const Rgba8& a, const Rgba8& b) {
+            return std::abs(a.r - b.r) <= 24 && std::abs(a.g - b.g) <= 24 && std::abs(a.b - b.b) <= 24;
+        };
+        int measured = 0;
+        for (SpriteRenderer* lamp : lamps) {
+            if (!lamp->isActiveAndEnabled()) continue;
+            SCOPED_TRACE(lamp->gameObject().parentObject()->parentObject()->name + "/" +
+                         lamp->gameObject().name);
+            Vector3 c[4];
+            ASSERT_TRUE(lamp->WorldCorners(c));
+            const Vector3 lo = cam->WorldToScreenPoint(c[0]), hi = cam->WorldToScreenPoint(c[2]);
+            const ScreenBox box{lo.x, h - hi.y, hi.x, h - lo.y};
+            for (const ScreenBox& window : windows)
+                EXPECT_FALSE(box.Overlaps(window)) << box << " on " << window;
+            int opaque = 0, shown = 0;
+            for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(h, static_cast<int>(hi.y) + 1);
+                 ++y)
+                for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(w, static_cast<int>(hi.x) + 1);
+                     ++x) {
+                    const size_t i = static_cast<size_t>(h - 1 - y) * w + x;
+                    if (!near(onBlack[i], onWhite[i])) continue;
+                    ++opaque;
+                    shown += near(whole[i], onBlack[i]);
+                }
+            EXPECT_EQ(shown, opaque) << "pixels of the lamp drawn over";
+            EXPECT_GE(2 * std::sqrt(opaque / 3.14159f), 11) << "pixels across";
+            ++measured;
+        }
+        EXPECT_GE(measured, 2 * static_cast<int>(rows.size()));
+    }
+
 protected:
     void LoadMachine(const std::string& scene) {
         ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
@@ -448,6 +526,7 @@ const SceneCheck kRows[] = {
     {"gallery", "CommandLine", &ShippedScenesTable::CommandLine},
     {"none", "BareSceneOption", &ShippedScenesTable::BareSceneOption},
     {"cosmic_ways", "NoWebOfWays", &ShippedScenesTable::NoWebOfWays},
+    {"gem_cavern", "LampRowVisible", &ShippedScenesTable::LampRowVisible},
 };
 
 TEST_P(ShippedScenesTable, PassesItsCheck) {
