@@ -1,28 +1,11 @@
 #include <gtest/gtest.h>
 
-#include <sstream>
 #include <string>
-#include <vector>
 
-#include "platform/system/ProcessLauncher.h"
+#include "app/ProgramRun.h"
 
 namespace Tarvo {
 namespace {
-
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-// The arguments are split at blanks; the game's output is both of its streams.
-ProgramRun RunTarvo(const std::string& args) {
-    std::vector<std::string> argv = {"env", "-u",          "DISPLAY",   "-u", "WAYLAND_DISPLAY",
-                                     "-u",  "TARVO_PREFS", TARVO_BINARY};
-    std::istringstream words(args);
-    for (std::string w; words >> w;) argv.push_back(w);
-    ProcessResult p = SystemProcessLauncher().Run({argv, 300});
-    return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out + p.err + p.error};
-}
 
 TEST(CommandLine, RunsHeadlessWithoutADisplayAndRefusesBadOptions) {
     struct Case {

@@ -7,14 +7,19 @@
 #include <string>
 #include <vector>
 
+#include "app/ProgramRun.h"
+#include "effects/LampsController.h"
 #include "input/SceneButton.h"
 #include "platform/engine/SceneManager.h"
 #include "platform/input/BoxCollider2D.h"
 #include "platform/prefs/MemoryPrefs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/RenderClip.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/SceneShot.h"
 #include "platform/render/TextMesh.h"
-#include "platform/system/ProcessLauncher.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Canvas.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Text.h"
 #include "slot/controls/SlotControls.h"
@@ -39,8 +44,8 @@
 // scene is loaded fresh (or the game run on it) by its check; a check that does not apply to a machine (it
 // has no line tabs, or plays all its ways) simply has no row for it.
 //
-// To add a check: write a public member of ShippedScenes taking the scene's name, and add its rows to
-// kRows below ({scene, "Name", &ShippedScenes::Member}); the name shows in the test's name.
+// To add a check: write a public member of ShippedScenesTable taking the scene's name, and add its rows to
+// kRows below ({scene, "Name", &ShippedScenesTable::Member}); the name shows in the test's name.
 
 namespace Tarvo {
 namespace {
@@ -80,37 +85,22 @@ std::string Lower(std::string s) {
     return s;
 }
 
-struct ProgramRun {
-    int exitCode;
-    std::string output;
-};
-
-// The arguments are split at blanks; the game's output is both of its streams.
-ProgramRun RunTarvo(const std::string& args) {
-    std::vector<std::string> argv = {"env", "-u",          "DISPLAY",   "-u", "WAYLAND_DISPLAY",
-                                     "-u",  "TARVO_PREFS", TARVO_BINARY};
-    std::istringstream words(args);
-    for (std::string w; words >> w;) argv.push_back(w);
-    ProcessResult p = SystemProcessLauncher().Run({argv, 300});
-    return {p.status == ProcessResult::Status::Exited ? p.exitCode : -1, p.out + p.err + p.error};
-}
-
 bool IsMachine(const std::string& scene) {
     return scene == "lucky_sevens" || scene == "gem_cavern" || scene == "cosmic_ways";
 }
 
-class ShippedScenes;
+class ShippedScenesTable;
 struct SceneCheck {
     const char* scene;
     const char* name;
-    void (ShippedScenes::*run)(const std::string& scene);
+    void (ShippedScenesTable::*run)(const std::string& scene);
 };
 
 void PrintTo(const SceneCheck& row, std::ostream* os) { *os << row.scene << " " << row.name; }
 
-class ShippedScenes : public SeededSceneShot, public ::testing::WithParamInterface<SceneCheck> {
+class ShippedScenesTable : public SeededSceneShot, public ::testing::WithParamInterface<SceneCheck> {
 public:
-    ShippedScenes() : SeededSceneShot(8) {}
+    ShippedScenesTable() : SeededSceneShot(8) {}
 
     // Every rules page of the pay table fits its window: each text and picture drawn inside the window's
     // frame, clear of its caption, its buttons and each other, the letters large enough to read; a machine
@@ -170,8 +160,9 @@ public:
                 SCOPED_TRACE(i->gameObject().name);
                 EXPECT_TRUE(box.Inside(inside)) << box << " in " << inside;
                 pictures.push_back({i->gameObject().name, box});
+                // Pictured: its reel art, large enough to tell apart, with its words on the same row.
                 for (Pictured& p : pictured)
-                    if (p.wanted && i->sprite == p.sprite)
+                    if (p.wanted && i->sprite == p.sprite && box.right - box.left >= 48)
                         for (const auto& [text, at] : texts)
                             p.found = p.found ||
                                       (at.SameRowAs(box) && Lower(text).find(p.word) != std::string::npos);
@@ -375,6 +366,79 @@ public:
         EXPECT_LE(most, 5) << "lines drawn after MAX";
     }
 
+    // The jackpot lamp rows are seen whole: each lamp clear of the reels' windows (where the symbols turn),
+    // nothing of the frames or the panels drawn over any of it, lit or not, and large enough to tell for a
+    // lamp (they were once dots 8 pixels across in the frames' borders, and looked half hidden there).
+    void LampRowVisible(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadMachine(scene));
+        std::vector<LampsController*> rows = game.world().FindObjectsOfType<LampsController>();
+        ASSERT_FALSE(rows.empty());
+        // Every lamp with its lit picture over it, as a jackpot win shows them.
+        std::vector<SpriteRenderer*> lamps;
+        for (LampsController* row : rows) {
+            row->cancel = true;
+            row->EnableAll();
+            for (SpriteRenderer* r : row->GetComponentsInChildren<SpriteRenderer>()) lamps.push_back(r);
+        }
+        game.engine().SetBackend(backend.get());
+        ASSERT_NO_FATAL_FAILURE(Shoot(scene + "-lamps-lit"));
+        std::vector<Rgba8> whole, onBlack, onWhite;
+        int w = 0, h = 0;
+        ASSERT_TRUE(backend->device().ReadPixels(w, h, whole));
+        Camera* cam = Camera::main();
+        std::vector<ScreenBox> windows;
+        for (int r = 0; r < slot->ReelsCount(); ++r) {
+            const Transform& reel = slot->slotGroupsBeh[r]->transform();
+            const RenderClip* clip = slot->slotGroupsBeh[r]->GetComponent<RenderClip>();
+            ASSERT_TRUE(clip);
+            const Vector3 lo = cam->WorldToScreenPoint(reel.TransformPoint(
+                              {clip->offset.x - clip->size.x / 2, clip->offset.y - clip->size.y / 2, 0})),
+                          hi = cam->WorldToScreenPoint(reel.TransformPoint(
+                              {clip->offset.x + clip->size.x / 2, clip->offset.y + clip->size.y / 2, 0}));
+            windows.push_back({lo.x, h - hi.y, hi.x, h - lo.y});
+        }
+        // The lamps alone, on black and on white: where both agree a lamp is opaque.
+        for (Renderer* r : Renderer::All())
+            if (std::find(lamps.begin(), lamps.end(), r) == lamps.end()) r->SetEnabled(false);
+        for (Canvas* c : Canvas::All()) c->SetEnabled(false);
+        for (auto [colour, pixels] :
+             {std::pair{Color::Black(), &onBlack}, std::pair{Color::White(), &onWhite}}) {
+            cam->backgroundColor = colour;
+            backend->Draw();
+            ASSERT_TRUE(backend->device().ReadPixels(w, h, *pixels));
+        }
+        game.engine().SetBackend(nullptr);
+        auto near = [](const Rgba8& a, const Rgba8& b) {
+            return std::abs(a.r - b.r) <= 24 && std::abs(a.g - b.g) <= 24 && std::abs(a.b - b.b) <= 24;
+        };
+        int measured = 0;
+        for (SpriteRenderer* lamp : lamps) {
+            if (!lamp->isActiveAndEnabled()) continue;
+            SCOPED_TRACE(lamp->gameObject().parentObject()->parentObject()->name + "/" +
+                         lamp->gameObject().name);
+            Vector3 c[4];
+            ASSERT_TRUE(lamp->WorldCorners(c));
+            const Vector3 lo = cam->WorldToScreenPoint(c[0]), hi = cam->WorldToScreenPoint(c[2]);
+            const ScreenBox box{lo.x, h - hi.y, hi.x, h - lo.y};
+            for (const ScreenBox& window : windows)
+                EXPECT_FALSE(box.Overlaps(window)) << box << " on " << window;
+            int opaque = 0, shown = 0;
+            for (int y = std::max(0, static_cast<int>(lo.y)); y < std::min(h, static_cast<int>(hi.y) + 1);
+                 ++y)
+                for (int x = std::max(0, static_cast<int>(lo.x)); x < std::min(w, static_cast<int>(hi.x) + 1);
+                     ++x) {
+                    const size_t i = static_cast<size_t>(h - 1 - y) * w + x;
+                    if (!near(onBlack[i], onWhite[i])) continue;
+                    ++opaque;
+                    shown += near(whole[i], onBlack[i]);
+                }
+            EXPECT_EQ(shown, opaque) << "pixels of the lamp drawn over";
+            EXPECT_GE(2 * std::sqrt(opaque / 3.14159f), 11) << "pixels across";
+            ++measured;
+        }
+        EXPECT_GE(measured, 2 * static_cast<int>(rows.size()));
+    }
+
 protected:
     void LoadMachine(const std::string& scene) {
         ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
@@ -441,35 +505,36 @@ protected:
 };
 
 const SceneCheck kRows[] = {
-    {"lucky_sevens", "RulesPages", &ShippedScenes::RulesPages},
-    {"gem_cavern", "RulesPages", &ShippedScenes::RulesPages},
-    {"cosmic_ways", "RulesPages", &ShippedScenes::RulesPages},
-    {"lucky_sevens", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
-    {"gem_cavern", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
-    {"cosmic_ways", "SpinsLeftLabel", &ShippedScenes::SpinsLeftLabel},
-    {"lucky_sevens", "HistorySymbols", &ShippedScenes::HistorySymbols},
-    {"gem_cavern", "HistorySymbols", &ShippedScenes::HistorySymbols},
-    {"cosmic_ways", "HistorySymbols", &ShippedScenes::HistorySymbols},
+    {"lucky_sevens", "RulesPages", &ShippedScenesTable::RulesPages},
+    {"gem_cavern", "RulesPages", &ShippedScenesTable::RulesPages},
+    {"cosmic_ways", "RulesPages", &ShippedScenesTable::RulesPages},
+    {"lucky_sevens", "SpinsLeftLabel", &ShippedScenesTable::SpinsLeftLabel},
+    {"gem_cavern", "SpinsLeftLabel", &ShippedScenesTable::SpinsLeftLabel},
+    {"cosmic_ways", "SpinsLeftLabel", &ShippedScenesTable::SpinsLeftLabel},
+    {"lucky_sevens", "HistorySymbols", &ShippedScenesTable::HistorySymbols},
+    {"gem_cavern", "HistorySymbols", &ShippedScenesTable::HistorySymbols},
+    {"cosmic_ways", "HistorySymbols", &ShippedScenesTable::HistorySymbols},
     // Cosmic Ways plays all 243 ways: no tabs, no line count to change.
-    {"lucky_sevens", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
-    {"gem_cavern", "LineTabs", &ShippedScenes::LineTabsBesideTheirLines},
-    {"lucky_sevens", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
-    {"gem_cavern", "NoFlashingLineAfterALineChange", &ShippedScenes::NoFlashingLineAfterALineChange},
-    {"lucky_sevens", "CommandLine", &ShippedScenes::CommandLine},
-    {"gem_cavern", "CommandLine", &ShippedScenes::CommandLine},
-    {"cosmic_ways", "CommandLine", &ShippedScenes::CommandLine},
-    {"lobby", "CommandLine", &ShippedScenes::CommandLine},
-    {"gallery", "CommandLine", &ShippedScenes::CommandLine},
-    {"none", "BareSceneOption", &ShippedScenes::BareSceneOption},
-    {"cosmic_ways", "NoWebOfWays", &ShippedScenes::NoWebOfWays},
+    {"lucky_sevens", "LineTabs", &ShippedScenesTable::LineTabsBesideTheirLines},
+    {"gem_cavern", "LineTabs", &ShippedScenesTable::LineTabsBesideTheirLines},
+    {"lucky_sevens", "NoFlashingLineAfterALineChange", &ShippedScenesTable::NoFlashingLineAfterALineChange},
+    {"gem_cavern", "NoFlashingLineAfterALineChange", &ShippedScenesTable::NoFlashingLineAfterALineChange},
+    {"lucky_sevens", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"gem_cavern", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"cosmic_ways", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"lobby", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"gallery", "CommandLine", &ShippedScenesTable::CommandLine},
+    {"none", "BareSceneOption", &ShippedScenesTable::BareSceneOption},
+    {"cosmic_ways", "NoWebOfWays", &ShippedScenesTable::NoWebOfWays},
+    {"gem_cavern", "LampRowVisible", &ShippedScenesTable::LampRowVisible},
 };
 
-TEST_P(ShippedScenes, PassesItsCheck) {
+TEST_P(ShippedScenesTable, PassesItsCheck) {
     const SceneCheck& row = GetParam();
     (this->*row.run)(row.scene);
 }
 
-INSTANTIATE_TEST_SUITE_P(Table, ShippedScenes, ::testing::ValuesIn(kRows),
+INSTANTIATE_TEST_SUITE_P(Rows, ShippedScenesTable, ::testing::ValuesIn(kRows),
                          [](const ::testing::TestParamInfo<SceneCheck>& info) {
                              return std::string(info.param.scene) + "_" + info.param.name;
                          });
