@@ -6,8 +6,8 @@
 
 #include "slot/maths/Machine.h"
 #include "slot/maths/SpinResult.h"
-#include "slot/maths/WinCalc.h"
 #include "slot/maths/Wide.h"
+#include "slot/maths/WinCalc.h"
 
 namespace Tarvo {
 
