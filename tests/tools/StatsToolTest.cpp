@@ -248,16 +248,16 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
     }
 }
 
-// Five reels, 50 lines: four reels of 100 random stops on four rows, and a last reel of 5 000 stops on 20
-// rows, too tall to group its stops by the rows the live lines look at. The walk meets few distinct partial
-// windows (counted in a blink) but walks the whole last reel from each: about three minutes.
-std::string StatsTestLongWalk() {
+// Five reels of random stops over ten symbols that pay three to five of a kind, `lines` random lines: the
+// first four reels of `stops` on `rows` rows, the last of `lastStops` on `lastRows`.
+std::string StatsTestRandomMachine(int stops, int rows, int lastStops, int lastRows, int lines) {
     unsigned x = 12345;
     auto next = [&](unsigned n) { return (x = x * 1103515245u + 12345u) / 65536u % 32768u % n; };
-    std::string reels, symbols, rows, lines;
+    std::string reels, symbols, payRows, payLines;
     for (int r = 0; r < 5; ++r) {
-        reels += std::string(r ? "," : "") + R"({"rows": )" + (r < 4 ? "4" : "20") + R"(, "symbOrder": [)";
-        for (int k = 0; k < (r < 4 ? 100 : 5000); ++k)
+        reels += std::string(r ? "," : "") + R"({"rows": )" + std::to_string(r < 4 ? rows : lastRows) +
+                 R"(, "symbOrder": [)";
+        for (int k = 0; k < (r < 4 ? stops : lastStops); ++k)
             reels += std::string(k ? "," : "") + std::to_string(next(10));
         reels += "]}";
     }
@@ -267,18 +267,24 @@ std::string StatsTestLongWalk() {
             std::string line;
             for (int r = 0; r < 5; ++r)
                 line += std::string(r ? "," : "") + (r < n ? std::to_string(id) : "\"any\"");
-            rows += std::string(rows.empty() ? "" : ",") + R"({"line": [)" + line +
-                    "], \"pay\": " + std::to_string((id + 1) * n) + "}";
+            payRows += std::string(payRows.empty() ? "" : ",") + R"({"line": [)" + line +
+                       "], \"pay\": " + std::to_string((id + 1) * n) + "}";
         }
     }
-    for (int l = 0; l < 50; ++l) {
-        lines += std::string(l ? ",[" : "[");
-        for (int r = 0; r < 5; ++r) lines += std::string(r ? "," : "") + std::to_string(next(r < 4 ? 4 : 20));
-        lines += "]";
+    for (int l = 0; l < lines; ++l) {
+        payLines += std::string(l ? ",[" : "[");
+        for (int r = 0; r < 5; ++r)
+            payLines += std::string(r ? "," : "") + std::to_string(next(r < 4 ? rows : lastRows));
+        payLines += "]";
     }
-    return R"({"slotIcons": [)" + symbols + R"(], "reels": [)" + reels + R"(], "payTable": [)" + rows +
-           R"(], "payLines": [)" + lines + "]}";
+    return R"({"slotIcons": [)" + symbols + R"(], "reels": [)" + reels + R"(], "payTable": [)" + payRows +
+           R"(], "payLines": [)" + payLines + "]}";
 }
+
+// 50 lines over four reels of 100 stops on four rows and a last reel of 5 000 stops on 20 rows, too tall
+// to group its stops by the rows the live lines look at. The walk meets few distinct partial windows
+// (counted in a blink) but walks the whole last reel from each: about three minutes.
+std::string StatsTestLongWalk() { return StatsTestRandomMachine(100, 4, 5000, 20, 50); }
 
 // An exact run past a minute says how long it will take before it starts. The walk's work is counted
 // ahead of it: 100^5 combinations on 20 lines meet few distinct partial windows, so the default method
@@ -332,6 +338,37 @@ TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
             EXPECT_EQ(run.exitCode, -1) << "it walks (and is killed here): " << run.err;
         }
     }
+}
+
+// The hold table walks every held choice: 5 x 150 stops with two reels held make 190 574 walks (minutes).
+// Past --walk-seconds the default method leaves it out, said before it starts; given the time, it is
+// announced and walked (killed here).
+TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tarvo-stats-holds-" + std::to_string(getpid()));
+    fs::create_directories(dir / "machines");
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "machines/held.json") << StatsTestRandomMachine(150, 3, 150, 3, 20);
+    std::ofstream(dir / "scenes/held.json") << R"({"name": "held", "children": [
+        {"name": "Slot", "components": [{"type": "SlotController", "fields": {"machineFile": "held"}}]},
+        {"name": "Hold", "components": [{"type": "HoldFeature", "fields": {"maxHold": 2}}]}]})";
+    const std::string machine = (dir / "machines/held.json").string();
+    const std::string said = "the hold table \\(190 574 held walks\\) should take about [0-9]+ minutes here";
+
+    ToolRun left = RunStats({machine, "--json"});
+    ASSERT_EQ(left.exitCode, 0) << left.err;
+    EXPECT_TRUE(
+        std::regex_search(left.err, std::regex(said + R"(, past --walk-seconds \(60 seconds\); left out)")))
+        << left.err;
+    const auto j = nlohmann::json::parse(left.out);
+    EXPECT_FALSE(j.contains("holds"));
+    EXPECT_FALSE(j["hit_frequency"].is_null()) << "the sheet's own walk is quick";
+
+    ToolRun walked = RunStats({machine, "--json", "--walk-seconds", "3600"}, 4);
+    EXPECT_TRUE(std::regex_search(walked.err, std::regex(said + "; it starts after the sheet's walk")))
+        << walked.err;
+    EXPECT_EQ(walked.exitCode, -1) << "it walks (and is killed here): " << walked.err;
+    fs::remove_all(dir);
 }
 
 // With --bets every lines count walks on its own budget; a bet whose walk is cut off says so.

@@ -47,7 +47,77 @@ struct HeldChoice {
     double weight = 0;                    // stop combinations of the held reels that show it
 };
 
+// Every choice of `k` held reels and the windows they show.
+std::vector<HeldChoice> HeldChoices(const Machine& m,
+                                    const std::vector<std::vector<std::pair<int, std::uint64_t>>>& windows,
+                                    int k) {
+    std::vector<HeldChoice> choices;
+    for (const auto& reels : ReelSets(m.ReelsCount(), k)) {
+        std::vector<std::size_t> at(k, 0);
+        for (;;) {
+            HeldChoice c;
+            c.reels = reels;
+            c.held.assign(m.ReelsCount(), -1);
+            c.weight = 1;
+            for (int i = 0; i < k; ++i) {
+                const auto& [stop, count] = windows[reels[i]][at[i]];
+                c.stops.push_back(stop);
+                c.held[reels[i]] = stop;
+                c.weight *= static_cast<double>(count);
+            }
+            choices.push_back(std::move(c));
+            int i = k - 1;
+            while (i >= 0 && ++at[i] == windows[reels[i]].size()) at[i--] = 0;
+            if (i < 0) break;
+        }
+    }
+    return choices;
+}
+
+// What setting up one held walk takes per stop of its turning reels (measured beside WalkWork's rates).
+constexpr double HeldSetupSecondsPerStop = 4e-7;
+
 }  // namespace
+
+HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
+                                    int linesCounts) {
+    Cost cost;
+    std::vector<std::vector<std::pair<int, std::uint64_t>>> windows;
+    for (int r = 0; r < m.ReelsCount(); ++r) windows.push_back(DistinctWindows(m, r));
+    for (int k = 1; k <= std::min(scene.maxHold, m.ReelsCount()); ++k) {
+        // the choices are not listed (there may be too many): a few, spread evenly over them, are counted
+        const auto sets = ReelSets(m.ReelsCount(), k);
+        std::vector<double> sizes;
+        double total = 0;
+        for (const auto& reels : sets) {
+            double n = 1;
+            for (int r : reels) n *= static_cast<double>(windows[r].size());
+            sizes.push_back(n);
+            total += n;
+        }
+        if (total <= 0) continue;
+        constexpr int samples = 24;
+        double sampled = 0;
+        for (int i = 0; i < samples; ++i) {
+            double at = (i + 0.5) * total / samples;
+            std::size_t set = 0;
+            while (set + 1 < sets.size() && at >= sizes[set]) at -= sizes[set++];
+            std::vector<int> held(m.ReelsCount(), -1);
+            auto index = static_cast<std::uint64_t>(std::min(at, sizes[set] - 1));
+            for (int r : sets[set]) {
+                held[r] = windows[r][index % windows[r].size()].first;
+                index /= windows[r].size();
+            }
+            sampled += cycle.CountWalk(1, held).Seconds();
+            for (int r = 0; r < m.ReelsCount(); ++r)
+                if (held[r] < 0)
+                    sampled += HeldSetupSecondsPerStop * static_cast<double>(m.reels[r].symbOrder.size());
+        }
+        cost.walks += static_cast<std::uint64_t>(total) * static_cast<std::uint64_t>(linesCounts);
+        cost.seconds += sampled / samples * total * linesCounts;
+    }
+    return cost;
+}
 
 std::vector<HoldRow> HoldTable::Build(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
                                       const std::vector<std::pair<std::string, double>>& bonusMeans,
@@ -60,26 +130,7 @@ std::vector<HoldRow> HoldTable::Build(const Machine& m, const ExactCycle& cycle,
         HoldRow row;
         row.held = k;
         row.multiplier = scene.HoldMultiplier(k);
-        std::vector<HeldChoice> choices;
-        for (const auto& reels : ReelSets(m.ReelsCount(), k)) {
-            std::vector<std::size_t> at(k, 0);
-            for (;;) {
-                HeldChoice c;
-                c.reels = reels;
-                c.held.assign(m.ReelsCount(), -1);
-                c.weight = 1;
-                for (int i = 0; i < k; ++i) {
-                    const auto& [stop, count] = windows[reels[i]][at[i]];
-                    c.stops.push_back(stop);
-                    c.held[reels[i]] = stop;
-                    c.weight *= static_cast<double>(count);
-                }
-                choices.push_back(std::move(c));
-                int i = k - 1;
-                while (i >= 0 && ++at[i] == windows[reels[i]].size()) at[i--] = 0;
-                if (i < 0) break;
-            }
-        }
+        const std::vector<HeldChoice> choices = HeldChoices(m, windows, k);
         row.positions = choices.size();
         std::vector<std::vector<int>> held;
         for (const auto& c : choices) held.push_back(c.held);

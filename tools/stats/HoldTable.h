@@ -19,6 +19,15 @@ public:
                                       const std::vector<std::pair<std::string, double>>& bonusMeans,
                                       const std::vector<std::pair<int, int>>& bets,
                                       const std::function<const CycleFigures&(int, int)>& unheld);
+
+    // How long Build should take with `linesCounts` distinct lines counts among the bets, from the
+    // walks of a few held choices counted ahead (an estimate), and how many held walks it makes.
+    struct Cost {
+        double seconds = 0;
+        std::uint64_t walks = 0;
+    };
+    static Cost Estimate(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
+                         int linesCounts);
 };
 
 }  // namespace Tarvo

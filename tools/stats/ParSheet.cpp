@@ -19,8 +19,12 @@ std::string Fixed(double v, int digits) {
     return buf;
 }
 
+std::string Grouped(Wide v) { return ParSheet::Grouped(v); }
+
+}  // namespace
+
 // Digits in groups of three, as the game shows coins.
-std::string Grouped(Wide v) {
+std::string ParSheet::Grouped(Wide v) {
     std::string digits, out;
     if (v == 0) digits = "0";
     for (Wide r = v < 0 ? -v : v; r > 0; r /= 10)
@@ -31,6 +35,8 @@ std::string Grouped(Wide v) {
     }
     return out;
 }
+
+namespace {
 
 void Grid(std::ostream& out, const TextGrid& grid) {
     std::vector<std::size_t> width;

@@ -54,6 +54,9 @@ public:
     // starts it (at least once: a second start in one spin replaces the first) times its mean prize.
     static double BonusPercent(const CycleFigures& f, const BonusPrize& bonus);
 
+    // Digits in groups of three, as the game shows coins: "1 234 567".
+    static std::string Grouped(Wide v);
+
     // "1 in 1 234.5", or "never" when it cannot happen.
     static std::string Odds(std::optional<double> oneIn);
 };

@@ -104,9 +104,10 @@ int main(int argc, char** argv) {
     app.add_option("--method", methodName,
                    "literal, decomposition or pruned (default: the fastest exact one for the machine)")
         ->check(CLI::IsMember({"literal", "decomposition", "pruned"}));
-    app.add_option("--walk-seconds", walkText,
-                   "how long the default method may walk every window for the hit frequency, spread and "
-                   "top award before it leaves them out (0 to 86 400; default 60)");
+    app.add_option(
+        "--walk-seconds", walkText,
+        "how long the default method may walk every window for the hit frequency, spread and "
+        "top award before it leaves them out, and the hold table likewise (0 to 86 400; default 60)");
     app.add_flag("--json", json, "print one JSON object instead of the sheet");
     app.add_flag("--bets", bets,
                  "the whole return at every lines x line bet the panel allows, and the hold table at each");
@@ -218,6 +219,21 @@ int main(int argc, char** argv) {
                          ExactCycle::Name(method), About(work, t).c_str(), perLines.c_str());
         }
     }
+    // the hold table walks every held choice at each lines count; by the default method, for at most
+    // --walk-seconds
+    bool holdTable = scene->maxHold > 0 && joint;
+    if (holdTable) {
+        const HoldTable::Cost holds = HoldTable::Estimate(*machine, cycle, *scene, walks);
+        const std::string what = "tarvo-stats: the hold table (" + ParSheet::Grouped(holds.walks) +
+                                 " held walks) should take about " + Duration(holds.seconds) + " here";
+        if (budgeted && holds.seconds > walkSeconds) {
+            std::fprintf(stderr, "%s, past --walk-seconds (%s); left out\n", what.c_str(),
+                         Duration(walkSeconds).c_str());
+            holdTable = false;
+        } else if (holds.seconds > 60) {
+            std::fprintf(stderr, "%s; it starts after the sheet's walk\n", what.c_str());
+        }
+    }
     const CycleFigures figures = cycle.Run(method, lines, lineBet, joint, budget);
     if (joint && !figures.joint) {
         joint = false;
@@ -267,7 +283,7 @@ int main(int argc, char** argv) {
                                       at.joint});
             }
     }
-    if (scene->maxHold > 0 && joint)
+    if (holdTable && joint)
         whole.holds = HoldTable::Build(*machine, cycle, *scene, bonusMeans, betList, cycleAt);
 
     std::optional<SampleRun> run;

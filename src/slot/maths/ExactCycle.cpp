@@ -769,7 +769,7 @@ void TakeJoint(CycleFigures& f, const Bag& bag) {
 
 }  // namespace
 
-WalkWork ExactCycle::CountWalk(double seconds) const {
+WalkWork ExactCycle::CountWalk(double seconds, const std::vector<int>& held) const {
     const Machine& m = eval_.machine();
     if (m.reels.empty()) return {};
     const Events events(m);
@@ -777,7 +777,7 @@ WalkWork ExactCycle::CountWalk(double seconds) const {
     const RowAutomaton a(eval_);
     Bag bag;
     bag.events.assign(events.names.size(), 0);
-    return PrunedWalk(eval_, a, rules, events, eval_.LinesCount(), bag).Count(seconds);
+    return PrunedWalk(eval_, a, rules, events, eval_.LinesCount(), bag, held).Count(seconds);
 }
 
 std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
@@ -803,7 +803,9 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
         if (combos > 0) {
             Bag bag;
             bag.events.assign(events.names.size(), 0);
-            PrunedWalk(eval_, a, rules, events, f.lines, bag, held).Run();
+            PrunedWalk walk(eval_, a, rules, events, f.lines, bag, held);
+            walk.Run();
+            f.walk = walk.Work();
             const auto jp = JackPotCounts(eval_, held);
             for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);
             f.paid = bag.paid;

@@ -46,8 +46,8 @@ public:
                                       const std::vector<std::vector<int>>& heldStops) const;
 
     // The pruned walk's work (the same at any lines and line bet), counted ahead of it for at most
-    // `seconds`; its Seconds() say how long the walk should take.
-    WalkWork CountWalk(double seconds = 2) const;
+    // `seconds`; its Seconds() say how long the walk should take. `held` as for RunHeld.
+    WalkWork CountWalk(double seconds = 2, const std::vector<int>& held = {}) const;
 
     // No multiplier above 1 on a pay row or a scatter row: the lines add up independently.
     bool DecompositionValid() const;

@@ -91,6 +91,11 @@ TEST(ExactCycle, TheWalksWorkIsCountedBeforeItStarts) {
         EXPECT_TRUE(counted.complete);
         EXPECT_EQ(counted, f.walk);
         if (f.walk.groups > 0) ++walked;
+        std::vector<int> held(m.ReelsCount(), -1);  // and with a reel held, as the hold table walks
+        const int reel = std::uniform_int_distribution<int>(0, m.ReelsCount() - 1)(g);
+        held[reel] =
+            std::uniform_int_distribution<int>(0, static_cast<int>(m.reels[reel].symbOrder.size()) - 1)(g);
+        EXPECT_EQ(cycle.CountWalk(2, held), cycle.RunHeld(eval.LinesCount(), 1, {held})[0].walk);
     }
     EXPECT_GT(walked, 50);
     for (const char* name : {"lucky_sevens", "gem_cavern", "cosmic_ways"}) {
