@@ -19,6 +19,14 @@ struct ToolRun {
     std::string out, err;
 };
 
+// How long a run that would take minutes is let go before it is killed: long enough to have said what it
+// will do (the sanitizers slow the counting down).
+#if defined(__SANITIZE_ADDRESS__)
+constexpr double StatsKillSeconds = 12;
+#else
+constexpr double StatsKillSeconds = 4;
+#endif
+
 // A run past `seconds` is killed (exit code -1), with what it wrote so far.
 ToolRun RunStats(const std::vector<std::string>& args, double seconds = 120) {
     std::vector<std::string> argv = {std::string(TARVO_BUILD_DIR) + "/tarvo-stats"};
@@ -327,7 +335,7 @@ TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
     for (const auto& c : cases) {
         std::vector<std::string> args = {slow.path.string(), "--json"};
         args.insert(args.end(), c.args.begin(), c.args.end());
-        ToolRun run = RunStats(args, 4);
+        ToolRun run = RunStats(args, StatsKillSeconds);
         EXPECT_TRUE(std::regex_search(run.err, std::regex(c.says))) << c.says << "\n" << run.err;
         if (c.finishes) {
             ASSERT_EQ(run.exitCode, 0) << run.err;
@@ -364,7 +372,7 @@ TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
     EXPECT_FALSE(j.contains("holds"));
     EXPECT_FALSE(j["hit_frequency"].is_null()) << "the sheet's own walk is quick";
 
-    ToolRun walked = RunStats({machine, "--json", "--walk-seconds", "3600"}, 4);
+    ToolRun walked = RunStats({machine, "--json", "--walk-seconds", "3600"}, StatsKillSeconds);
     EXPECT_TRUE(std::regex_search(walked.err, std::regex(said + "; it starts after the sheet's walk")))
         << walked.err;
     EXPECT_EQ(walked.exitCode, -1) << "it walks (and is killed here): " << walked.err;
