@@ -341,6 +341,27 @@ public:
         }
     }
 
+    // LINES - and + are there only where the line count can change: on a machine played on all its lines
+    // a button that answers no press looks broken.
+    void LineButtons(const std::string& scene) {
+        ASSERT_NO_FATAL_FAILURE(LoadScene(scene, false));
+        game.RunFrames(3);
+        auto* panel = game.world().FindObjectOfType<SlotControls>();
+        ASSERT_TRUE(panel);
+        int buttons = 0, shown = 0;
+        for (SceneButton* b : game.world().FindObjectsOfType<SceneButton>(true))
+            for (const auto& call : b->clickEvent.calls())
+                if (call.method == "SlotControls.LinesMinus_Click" ||
+                    call.method == "SlotControls.LinesPlus_Click") {
+                    ++buttons;
+                    shown += b->gameObject().activeInHierarchy() ? 1 : 0;
+                }
+        ASSERT_EQ(buttons, 2);
+        const bool canChange = panel->FewestLines() < panel->PayLinesCount();
+        EXPECT_EQ(shown, canChange ? 2 : 0)
+            << panel->FewestLines() << " of " << panel->PayLinesCount() << " lines";
+    }
+
     // An all-ways machine never draws its ways as a web of lines: not while it opens, nor when MAX is
     // pressed (every way is already played; the picture of all 243 is noise).
     void NoWebOfWays(const std::string& scene) {
@@ -526,6 +547,10 @@ const SceneCheck kRows[] = {
     {"gallery", "CommandLine", &ShippedScenesTable::CommandLine},
     {"none", "BareSceneOption", &ShippedScenesTable::BareSceneOption},
     {"cosmic_ways", "NoWebOfWays", &ShippedScenesTable::NoWebOfWays},
+    // Cosmic Ways has no LINES buttons; the controls check scene's line count can change.
+    {"lucky_sevens", "LineButtons", &ShippedScenesTable::LineButtons},
+    {"gem_cavern", "LineButtons", &ShippedScenesTable::LineButtons},
+    {"controls", "LineButtons", &ShippedScenesTable::LineButtons},
     {"gem_cavern", "LampRowVisible", &ShippedScenesTable::LampRowVisible},
 };
 

@@ -96,6 +96,7 @@ public:
     static std::string GetMoneyName(int count) { return count <= 1 ? "coin" : "coins"; }
     // The fewest lines a player may play here (all of them on a machine that plays every line).
     int FewestLines() const;
+    int PayLinesCount() const;
     // The highest bet below the one set that `coins` pay (BetChoice::Fitting with the holds as they are).
     std::optional<BetChoice> BetThatFits(std::int64_t coins) const;
 
@@ -178,7 +179,6 @@ private:
     void StoreInt(const char* suffix, int value);
     void SetJackPot(int& amount, int start, int count, const char* suffix, Event<int>& changed);
     std::string Coins(int v) const;
-    int PayLinesCount() const;
 
     int lineBet_ = 1;
     int jackPotPart_ = 0;
