@@ -6,6 +6,7 @@
 #include <cmath>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <unordered_set>
@@ -341,43 +342,90 @@ std::vector<std::vector<int>> LineRows(const WinEvaluator& eval) {
     return rows;
 }
 
+// A reel's stops as the walk groups them: stops alike for every line (and in scatters) are one group.
+struct WalkReel {
+    struct Group {
+        std::vector<int> key;  // each line's class, then the scatter count
+        std::int64_t weight;
+    };
+    static constexpr int MaskRows = 16;
+    std::vector<Group> groups;
+    std::vector<std::vector<int>> rowClasses;  // per group: each row's class
+    std::vector<std::uint32_t> rowBit;         // per line: the row it crosses (none on a reel past MaskRows)
+    std::uint32_t fullMask = 0;
+    mutable std::unordered_map<std::uint32_t, std::vector<Group>> masked;
+
+    // `windows`: the ids each stop shows on the reel.
+    WalkReel(const WinEvaluator& eval, const RowAutomaton& automaton,
+             const std::vector<std::vector<int>>& lineRows, int r,
+             const std::vector<std::vector<int>>& windows) {
+        const Machine& m = eval.machine();
+        const int lines = eval.LinesCount();
+        auto normal = [&](int id) { return m.IsSymbol(id) ? id : WinEvaluator::NoSymbol; };
+        std::map<std::vector<int>, int> seen;
+        for (const auto& ids : windows) {
+            std::vector<int> key;
+            for (int l = 0; l < lines; ++l)
+                key.push_back(automaton.ClassOf(
+                    r, lineRows[l][r] < 0 ? WinEvaluator::NoSymbol : normal(ids[lineRows[l][r]])));
+            key.push_back(ScatterCount(m, ids));
+            auto [it, fresh] = seen.emplace(key, static_cast<int>(groups.size()));
+            if (fresh) {
+                groups.push_back({std::move(key), 0});
+                std::vector<int> classes;
+                for (int row = 0; row < eval.RowsOf(r); ++row)
+                    classes.push_back(automaton.ClassOf(r, normal(ids[row])));
+                rowClasses.push_back(std::move(classes));
+            }
+            ++groups[it->second].weight;
+        }
+        for (int l = 0; l < lines; ++l) {
+            const bool crosses = lineRows[l][r] >= 0 && eval.RowsOf(r) <= MaskRows;
+            rowBit.push_back(crosses ? 1u << lineRows[l][r] : 0u);
+            fullMask |= rowBit.back();
+        }
+    }
+
+    // The stops grouped by what the rows in `mask` show: only those rows can keep a live line alive, so
+    // stops alike there walk as one. Built once per mask.
+    const std::vector<Group>& GroupsFor(std::uint32_t mask) const {
+        if (mask == fullMask) return groups;
+        auto [it, fresh] = masked.try_emplace(mask);
+        if (!fresh) return it->second;
+        std::map<std::vector<int>, std::size_t> seen;
+        for (std::size_t g = 0; g < groups.size(); ++g) {
+            std::vector<int> key = {groups[g].key.back()};
+            for (std::size_t row = 0; row < rowClasses[g].size(); ++row)
+                if (mask >> row & 1) key.push_back(rowClasses[g][row]);
+            auto [at, first] = seen.emplace(std::move(key), it->second.size());
+            if (first)
+                it->second.push_back(groups[g]);
+            else
+                it->second[at->second].weight += groups[g].weight;
+        }
+        return it->second;
+    }
+};
+
 // The pruned depth-first walk over the stops.
 class PrunedWalk {
 public:
+    // `shared`: the turning reels as grouped once for many walks (a hold table's).
     PrunedWalk(const WinEvaluator& eval, const RowAutomaton& automaton, const SpinRules& rules,
-               const Events& events, int played, Bag& bag, const std::vector<int>& held = {})
+               const Events& events, int played, Bag& bag, const std::vector<int>& held = {},
+               const std::vector<WalkReel>* shared = nullptr)
         : eval_(eval), rules_(rules), events_(events), auto_(automaton), played_(played), bag_(bag) {
-        const Machine& m = eval.machine();
         reels_ = eval.ReelsCount();
         lines_ = eval.LinesCount();
         const auto lineRows = LineRows(eval);
-        groups_.resize(reels_);
-        rowClasses_.resize(reels_);
-        rowBit_.resize(reels_);
-        fullMask_.assign(reels_, 0);
-        masked_.resize(reels_);
         for (int r = 0; r < reels_; ++r) {
-            std::map<std::vector<int>, int> seen;  // per stop: each line's class, then the scatter count
-            for (const auto& ids : ReelWindows(eval, r, held)) {
-                std::vector<int> key;
-                for (int l = 0; l < lines_; ++l)
-                    key.push_back(auto_.ClassOf(
-                        r, lineRows[l][r] < 0 ? WinEvaluator::NoSymbol : NormalId(m, ids[lineRows[l][r]])));
-                key.push_back(ScatterCount(m, ids));
-                auto [it, fresh] = seen.emplace(key, static_cast<int>(groups_[r].size()));
-                if (fresh) {
-                    groups_[r].push_back({std::move(key), 0});
-                    std::vector<int> rowClasses;
-                    for (int row = 0; row < eval.RowsOf(r); ++row)
-                        rowClasses.push_back(auto_.ClassOf(r, NormalId(m, ids[row])));
-                    rowClasses_[r].push_back(std::move(rowClasses));
-                }
-                ++groups_[r][it->second].weight;
-            }
-            for (int l = 0; l < lines_; ++l) {
-                const bool crosses = lineRows[l][r] >= 0 && eval.RowsOf(r) <= MaskRows;
-                rowBit_[r].push_back(crosses ? 1u << lineRows[l][r] : 0u);
-                fullMask_[r] |= rowBit_[r].back();
+            const bool fixed = r < static_cast<int>(held.size()) && held[r] >= 0;
+            if (shared && !fixed) {
+                reel_.push_back(&(*shared)[r]);
+            } else {
+                owned_.push_back(
+                    std::make_unique<WalkReel>(eval, auto_, lineRows, r, ReelWindows(eval, r, held)));
+                reel_.push_back(owned_.back().get());
             }
         }
         // per reel, the scatter-count distribution of the reels from it on
@@ -385,7 +433,7 @@ public:
         suffix_.assign(reels_ + 1, std::vector<Wide>(maxCount + 1, 0));
         suffix_[reels_][0] = 1;
         for (int r = reels_ - 1; r >= 0; --r)
-            for (const auto& g : groups_[r])
+            for (const auto& g : reel_[r]->groups)
                 for (int c = 0; c + g.key.back() <= maxCount; ++c)
                     suffix_[r][c + g.key.back()] += suffix_[r + 1][c] * g.weight;
         // a window where no line wins, by the scatter count so far and the first reel still to come
@@ -461,14 +509,14 @@ public:
             level.assign(seen.begin(), seen.end());
         }
         if (reels_ == 1) {
-            w.groups = groups_[0].size();
-            w.lineSteps = groups_[0].size() * lines_;
+            std::uint32_t mask = 0;
+            for (int l = 0; l < lines_; ++l) mask |= RowsLookedAt(0, l, auto_.Start());
+            w.groups = GroupsFor(0, mask).size();
+            w.lineSteps = w.groups * lines_;
             w.lastReelWalks = 1;
         }
         return w;
     }
-
-    static int NormalId(const Machine& m, int id) { return m.IsSymbol(id) ? id : WinEvaluator::NoSymbol; }
 
     // Gives up (and returns false) once `seconds` have passed; the sums are then incomplete.
     bool Run(double seconds = std::numeric_limits<double>::infinity()) {
@@ -491,35 +539,14 @@ public:
     }
 
 private:
-    struct Group {
-        std::vector<int> key;  // each line's class, then the scatter count
-        std::int64_t weight;
-    };
+    using Group = WalkReel::Group;
 
     // The rows the live lines look at on a reel (every row on a reel of more than MaskRows).
     std::uint32_t RowsLookedAt(int r, int line, int state) const {
-        return auto_.Fixed(state) ? 0u : rowBit_[r][line];
+        return auto_.Fixed(state) ? 0u : reel_[r]->rowBit[line];
     }
 
-    // A reel's stops grouped by what the rows in `mask` show: only those rows can keep a live line
-    // alive, so stops alike there walk as one. Built once per reel and mask.
-    const std::vector<Group>& GroupsFor(int r, std::uint32_t mask) const {
-        if (mask == fullMask_[r]) return groups_[r];
-        auto [it, fresh] = masked_[r].try_emplace(mask);
-        if (!fresh) return it->second;
-        std::map<std::vector<int>, std::size_t> seen;
-        for (std::size_t g = 0; g < groups_[r].size(); ++g) {
-            std::vector<int> key = {groups_[r][g].key.back()};
-            for (std::size_t row = 0; row < rowClasses_[r][g].size(); ++row)
-                if (mask >> row & 1) key.push_back(rowClasses_[r][g][row]);
-            auto [at, first] = seen.emplace(std::move(key), it->second.size());
-            if (first)
-                it->second.push_back(groups_[r][g]);
-            else
-                it->second[at->second].weight += groups_[r][g].weight;
-        }
-        return it->second;
-    }
+    const std::vector<Group>& GroupsFor(int r, std::uint32_t mask) const { return reel_[r]->GroupsFor(mask); }
 
     // What a subtree adds depends only on the reel it starts at, the scatters so far and the live lines'
     // states: each such subtree is walked once and its sums scaled by the ways to reach it.
@@ -612,12 +639,8 @@ private:
     const RowAutomaton& auto_;
     int played_, reels_ = 0, lines_ = 0;
     Bag& bag_;
-    std::vector<std::vector<Group>> groups_;
-    static constexpr int MaskRows = 16;
-    std::vector<std::vector<std::vector<int>>> rowClasses_;  // per reel and group: each row's class
-    std::vector<std::vector<std::uint32_t>> rowBit_;         // per reel and line: the row it crosses
-    std::vector<std::uint32_t> fullMask_;
-    mutable std::vector<std::unordered_map<std::uint32_t, std::vector<Group>>> masked_;
+    std::vector<const WalkReel*> reel_;
+    std::vector<std::unique_ptr<WalkReel>> owned_;  // the reels not shared
     std::vector<std::vector<Wide>> suffix_;
     std::vector<std::vector<Bag>> tail_;
     std::vector<int> states_, alive_;
@@ -632,7 +655,9 @@ private:
 
 // The jackpot each combination wins, from the symbol counts of the reels: a count that can no longer
 // reach the smallest jackpot is dropped, so few count vectors survive to the last reels.
-std::array<Wide, 3> JackPotCounts(const WinEvaluator& eval, const std::vector<int>& held = {}) {
+// `shown`, when given: the ids each stop of each reel shows (worked out once for many held walks).
+std::array<Wide, 3> JackPotCounts(const WinEvaluator& eval, const std::vector<int>& held = {},
+                                  const std::vector<std::vector<std::vector<int>>>* shown = nullptr) {
     std::array<Wide, 3> out{};
     const Machine& m = eval.machine();
     if (!m.UseAnyJackPot()) return out;
@@ -674,7 +699,13 @@ std::array<Wide, 3> JackPotCounts(const WinEvaluator& eval, const std::vector<in
     int remaining = eval.CellsCount();
     for (int r = 0; r < eval.ReelsCount(); ++r) {
         std::map<std::vector<int>, std::int64_t> windows;  // per reel: each tracked symbol's count
-        for (const auto& ids : ReelWindows(eval, r, held)) {
+        const bool fixed = r < static_cast<int>(held.size()) && held[r] >= 0;
+        std::vector<std::vector<int>> own;
+        if (!shown)
+            own = ReelWindows(eval, r, held);
+        else if (fixed)
+            own = {(*shown)[r][held[r]]};
+        for (const auto& ids : shown && !fixed ? (*shown)[r] : own) {
             std::vector<int> add(tracked.size(), 0);
             for (int id : ids)
                 if (m.IsSymbol(id) && slot[id] >= 0) ++add[slot[id]];
@@ -787,6 +818,14 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
     const SpinRules rules(eval_, events, std::max(1, lineBet));
     const RowAutomaton a(eval_);
     std::vector<CycleFigures> out;
+    // the turning reels are the same in every held walk: their windows and groups are worked out once
+    std::vector<std::vector<std::vector<int>>> shown;
+    std::vector<WalkReel> turning;
+    const auto lineRows = LineRows(eval_);
+    for (int r = 0; r < m.ReelsCount(); ++r) {
+        shown.push_back(ReelWindows(eval_, r));
+        turning.emplace_back(eval_, a, lineRows, r, shown.back());
+    }
     for (const auto& held : heldStops) {
         CycleFigures f;
         f.method = Name(CycleMethod::Pruned);
@@ -803,10 +842,10 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
         if (combos > 0) {
             Bag bag;
             bag.events.assign(events.names.size(), 0);
-            PrunedWalk walk(eval_, a, rules, events, f.lines, bag, held);
+            PrunedWalk walk(eval_, a, rules, events, f.lines, bag, held, &turning);
             walk.Run();
             f.walk = walk.Work();
-            const auto jp = JackPotCounts(eval_, held);
+            const auto jp = JackPotCounts(eval_, held, &shown);
             for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);
             f.paid = bag.paid;
             f.freeSpins = bag.freeSpins;
