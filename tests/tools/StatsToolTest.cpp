@@ -348,20 +348,21 @@ TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
     }
 }
 
-// The hold table walks every held choice: 5 x 150 stops with two reels held make 190 574 walks (minutes).
-// Past --walk-seconds the default method leaves it out, said before it starts; given the time, it is
-// announced and walked (killed here).
+// The hold table walks every held choice: 5 x 200 stops on three rows, 20 lines, with two reels held make
+// 327 771 walks (minutes). Past --walk-seconds the default method leaves it out, said before it starts;
+// given the time, it is announced and walked (killed here).
 TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
     namespace fs = std::filesystem;
     const fs::path dir = fs::temp_directory_path() / ("tarvo-stats-holds-" + std::to_string(getpid()));
     fs::create_directories(dir / "machines");
     fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "machines/held.json") << StatsTestRandomMachine(150, 3, 150, 3, 20);
+    std::ofstream(dir / "machines/held.json") << StatsTestRandomMachine(200, 3, 200, 3, 20);
     std::ofstream(dir / "scenes/held.json") << R"({"name": "held", "children": [
         {"name": "Slot", "components": [{"type": "SlotController", "fields": {"machineFile": "held"}}]},
         {"name": "Hold", "components": [{"type": "HoldFeature", "fields": {"maxHold": 2}}]}]})";
     const std::string machine = (dir / "machines/held.json").string();
-    const std::string said = "the hold table \\(190 574 held walks\\) should take about [0-9]+ minutes here";
+    const std::string said =
+        "the hold table \\(327 771 held walks\\) should take about [0-9]+ (minutes|hours) here";
 
     ToolRun left = RunStats({machine, "--json"});
     ASSERT_EQ(left.exitCode, 0) << left.err;
@@ -372,7 +373,7 @@ TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
     EXPECT_FALSE(j.contains("holds"));
     EXPECT_FALSE(j["hit_frequency"].is_null()) << "the sheet's own walk is quick";
 
-    ToolRun walked = RunStats({machine, "--json", "--walk-seconds", "3600"}, StatsKillSeconds);
+    ToolRun walked = RunStats({machine, "--json", "--walk-seconds", "86400"}, StatsKillSeconds);
     EXPECT_TRUE(std::regex_search(walked.err, std::regex(said + "; it starts after the sheet's walk")))
         << walked.err;
     EXPECT_EQ(walked.exitCode, -1) << "it walks (and is killed here): " << walked.err;

@@ -1,6 +1,7 @@
 #include "HoldTable.h"
 
 #include <algorithm>
+#include <chrono>
 #include <limits>
 #include <map>
 
@@ -74,9 +75,6 @@ std::vector<HeldChoice> HeldChoices(const Machine& m,
     return choices;
 }
 
-// What setting up one held walk takes per stop of its turning reels (measured beside WalkWork's rates).
-constexpr double HeldSetupSecondsPerStop = 4e-7;
-
 }  // namespace
 
 HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
@@ -85,7 +83,7 @@ HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, c
     std::vector<std::vector<std::pair<int, std::uint64_t>>> windows;
     for (int r = 0; r < m.ReelsCount(); ++r) windows.push_back(DistinctWindows(m, r));
     for (int k = 1; k <= std::min(scene.maxHold, m.ReelsCount()); ++k) {
-        // the choices are not listed (there may be too many): a few, spread evenly over them, are counted
+        // the choices are not listed (there may be too many): a few, spread evenly over them, are walked
         const auto sets = ReelSets(m.ReelsCount(), k);
         std::vector<double> sizes;
         double total = 0;
@@ -96,8 +94,8 @@ HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, c
             total += n;
         }
         if (total <= 0) continue;
-        constexpr int samples = 24;
-        double sampled = 0;
+        const int samples = static_cast<int>(std::min<double>(total, 24));
+        std::vector<std::vector<int>> sample;
         for (int i = 0; i < samples; ++i) {
             double at = (i + 0.5) * total / samples;
             std::size_t set = 0;
@@ -108,13 +106,15 @@ HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, c
                 held[r] = windows[r][index % windows[r].size()].first;
                 index /= windows[r].size();
             }
-            sampled += cycle.CountWalk(1, held).Seconds();
-            for (int r = 0; r < m.ReelsCount(); ++r)
-                if (held[r] < 0)
-                    sampled += HeldSetupSecondsPerStop * static_cast<double>(m.reels[r].symbOrder.size());
+            sample.push_back(std::move(held));
         }
+        const auto start = std::chrono::steady_clock::now();
+        double shared = 0;
+        cycle.RunHeld(m.ReelsCount() > 0 ? static_cast<int>(m.payLines.size()) : 0, 1, sample, &shared);
+        const double walked =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - shared;
         cost.walks += static_cast<std::uint64_t>(total) * static_cast<std::uint64_t>(linesCounts);
-        cost.seconds += sampled / samples * total * linesCounts;
+        cost.seconds += (shared + std::max(0.0, walked) / samples * total) * linesCounts;
     }
     return cost;
 }

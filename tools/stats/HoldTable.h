@@ -20,8 +20,8 @@ public:
                                       const std::vector<std::pair<int, int>>& bets,
                                       const std::function<const CycleFigures&(int, int)>& unheld);
 
-    // How long Build should take with `linesCounts` distinct lines counts among the bets, from the
-    // walks of a few held choices counted ahead (an estimate), and how many held walks it makes.
+    // How long Build should take with `linesCounts` distinct lines counts among the bets, from a few held
+    // choices walked and timed (an estimate), and how many held walks it makes.
     struct Cost {
         double seconds = 0;
         std::uint64_t walks = 0;

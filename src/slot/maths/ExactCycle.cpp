@@ -407,6 +407,15 @@ struct WalkReel {
     }
 };
 
+// The partial windows that reach a reel, each with the number of stop combinations of the reels before it
+// that lead there: what a hold table's walks holding that reel first share.
+struct WalkFrontier {
+    int reel = 0;  // 0: none, the walks start from the first reel
+    std::vector<std::pair<std::vector<int>, std::uint64_t>> windows;  // scatters, then each live line's state
+    std::vector<std::vector<std::uint64_t>>
+        lost;  // windows where every line lost on a reel, by scatter count
+};
+
 // The pruned depth-first walk over the stops.
 class PrunedWalk {
 public:
@@ -536,6 +545,63 @@ public:
         }
         Walk(0, lines_, 0, 1, bag_);
         return !late_;
+    }
+
+    // The partial windows reaching reel `to` over every stop of the reels before it (left at the first reel
+    // when there are more than the walk would remember).
+    WalkFrontier Forward(int to) const {
+        WalkFrontier f;
+        if (to <= 0 || to >= reels_ || lines_ == 0 || auto_.Dead(auto_.Start())) return f;
+        std::vector<int> root = {0};
+        for (int l = 0; l < lines_; ++l) root.insert(root.end(), {l, auto_.Start()});
+        std::unordered_map<std::vector<int>, std::uint64_t, KeyHash> level = {{root, 1}};
+        f.lost.assign(to, std::vector<std::uint64_t>(maxCount_ + 1, 0));
+        std::vector<int> next;
+        for (int r = 0; r < to; ++r) {
+            std::unordered_map<std::vector<int>, std::uint64_t, KeyHash> reached;
+            for (const auto& [key, w] : level) {
+                std::uint32_t mask = 0;
+                for (std::size_t i = 1; i < key.size(); i += 2) mask |= RowsLookedAt(r, key[i], key[i + 1]);
+                for (const Group& g : GroupsFor(r, mask)) {
+                    next.assign(1, key[0] + g.key.back());
+                    for (std::size_t i = 1; i < key.size(); i += 2) {
+                        const int t = auto_.Next(r, key[i + 1], g.key[key[i]]);
+                        if (!auto_.Dead(t)) next.insert(next.end(), {key[i], t});
+                    }
+                    const std::uint64_t n = w * static_cast<std::uint64_t>(g.weight);
+                    if (next.size() == 1)
+                        f.lost[r][next[0]] += n;
+                    else
+                        reached[next] += n;
+                }
+                if (reached.size() > MemoLimit) return WalkFrontier{};
+            }
+            level = std::move(reached);
+        }
+        f.reel = to;
+        f.windows.assign(level.begin(), level.end());
+        return f;
+    }
+
+    // Run(), from the windows of a frontier built over the same reels before it.
+    void RunFrom(const WalkFrontier& f) {
+        if (f.reel == 0) {
+            Run();
+            return;
+        }
+        int* alive = alive_.data() + f.reel * lines_;
+        int* states = states_.data() + f.reel * lines_;
+        for (const auto& [key, w] : f.windows) {
+            const int n = static_cast<int>(key.size() - 1) / 2;
+            for (int i = 0; i < n; ++i) {
+                alive[i] = key[1 + 2 * i];
+                states[alive[i]] = key[2 + 2 * i];
+            }
+            Walk(f.reel, n, key[0], w, bag_);
+        }
+        for (int r = 0; r < f.reel; ++r)
+            for (int sc = 0; sc <= maxCount_; ++sc)
+                if (f.lost[r][sc]) bag_.AddScaled(tail_[r + 1][sc], f.lost[r][sc]);
     }
 
 private:
@@ -812,7 +878,10 @@ WalkWork ExactCycle::CountWalk(double seconds, const std::vector<int>& held) con
 }
 
 std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
-                                              const std::vector<std::vector<int>>& heldStops) const {
+                                              const std::vector<std::vector<int>>& heldStops,
+                                              double* sharedSeconds) const {
+    const auto begin = std::chrono::steady_clock::now();
+    double frontierSeconds = 0;
     const Machine& m = eval_.machine();
     const Events events(m);
     const SpinRules rules(eval_, events, std::max(1, lineBet));
@@ -826,6 +895,22 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
         shown.push_back(ReelWindows(eval_, r));
         turning.emplace_back(eval_, a, lineRows, r, shown.back());
     }
+    // walks holding the same first reel share the windows that reach it
+    std::map<int, WalkFrontier> frontiers;
+    auto frontierOf = [&](const std::vector<int>& held) -> const WalkFrontier& {
+        int first = 0;
+        while (first < static_cast<int>(held.size()) && held[first] < 0) ++first;
+        if (first >= m.ReelsCount()) first = 0;
+        if (auto it = frontiers.find(first); it != frontiers.end()) return it->second;
+        const auto start = std::chrono::steady_clock::now();
+        Bag unused;
+        unused.events.assign(events.names.size(), 0);
+        frontiers[first] = PrunedWalk(eval_, a, rules, events, lines, unused, {}, &turning).Forward(first);
+        frontierSeconds += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        return frontiers[first];
+    };
+    const double setupSeconds =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - begin).count();
     for (const auto& held : heldStops) {
         CycleFigures f;
         f.method = Name(CycleMethod::Pruned);
@@ -843,7 +928,7 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
             Bag bag;
             bag.events.assign(events.names.size(), 0);
             PrunedWalk walk(eval_, a, rules, events, f.lines, bag, held, &turning);
-            walk.Run();
+            walk.RunFrom(frontierOf(held));
             f.walk = walk.Work();
             const auto jp = JackPotCounts(eval_, held, &shown);
             for (int t = 0; t < 3; ++t) f.jackPots[t] = Narrow(jp[t]);
@@ -855,6 +940,7 @@ std::vector<CycleFigures> ExactCycle::RunHeld(int lines, int lineBet,
         }
         out.push_back(std::move(f));
     }
+    if (sharedSeconds) *sharedSeconds = setupSeconds + frontierSeconds;
     return out;
 }
 

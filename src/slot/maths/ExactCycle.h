@@ -41,9 +41,11 @@ public:
                      double walkSeconds = std::numeric_limits<double>::infinity()) const;
 
     // The pruned walk with some reels held: per entry of `heldStops`, a stop per reel (-1: the reel turns).
-    // The combinations are those of the turning reels.
-    std::vector<CycleFigures> RunHeld(int lines, int lineBet,
-                                      const std::vector<std::vector<int>>& heldStops) const;
+    // The combinations are those of the turning reels. What the walks share (the turning reels' groups and,
+    // per first held reel, the windows that reach it) is worked out once: `sharedSeconds` says how long
+    // that took.
+    std::vector<CycleFigures> RunHeld(int lines, int lineBet, const std::vector<std::vector<int>>& heldStops,
+                                      double* sharedSeconds = nullptr) const;
 
     // The pruned walk's work (the same at any lines and line bet), counted ahead of it for at most
     // `seconds`; its Seconds() say how long the walk should take. `held` as for RunHeld.

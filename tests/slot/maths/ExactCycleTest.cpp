@@ -11,6 +11,7 @@
 #include "slot/maths/ExactCycle.h"
 #include "slot/maths/LiveSampler.h"
 #include "slot/maths/MachineFile.h"
+#include "slot/maths/PayoutStatistics.h"
 
 namespace Tarvo {
 namespace {
@@ -91,10 +92,9 @@ TEST(ExactCycle, TheWalksWorkIsCountedBeforeItStarts) {
         EXPECT_TRUE(counted.complete);
         EXPECT_EQ(counted, f.walk);
         if (f.walk.groups > 0) ++walked;
-        std::vector<int> held(m.ReelsCount(), -1);  // and with a reel held, as the hold table walks
-        const int reel = std::uniform_int_distribution<int>(0, m.ReelsCount() - 1)(g);
-        held[reel] =
-            std::uniform_int_distribution<int>(0, static_cast<int>(m.reels[reel].symbOrder.size()) - 1)(g);
+        // and with the first reel held, as the hold table walks it (a later one shares the reels before it)
+        std::vector<int> held(m.ReelsCount(), -1);
+        held[0] = std::uniform_int_distribution<int>(0, static_cast<int>(m.reels[0].symbOrder.size()) - 1)(g);
         EXPECT_EQ(cycle.CountWalk(2, held), cycle.RunHeld(eval.LinesCount(), 1, {held})[0].walk);
     }
     EXPECT_GT(walked, 50);
@@ -111,6 +111,53 @@ TEST(ExactCycle, TheWalksWorkIsCountedBeforeItStarts) {
         EXPECT_TRUE(whole.joint) << name;
         EXPECT_FALSE(cut.joint) << name;
         EXPECT_TRUE(cut.paid == whole.paid && cut.freeSpins == whole.freeSpins) << name;
+    }
+}
+
+// The hold table's walks: every held choice against the literal walk over the combinations that show it.
+TEST(ExactCycle, HeldWalksEqualTheLiteralWalkOverTheirStops) {
+    std::mt19937 g(2718);
+    auto pick = [&](int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(g); };
+    LogCapture quiet;
+    for (int n = 0; n < 60; ++n) {
+        const Machine m = Testing::GenerateMachine(g);
+        SCOPED_TRACE("machine " + std::to_string(n));
+        const WinEvaluator eval(m);
+        const ExactCycle cycle(eval);
+        const int lines = pick(0, eval.LinesCount());
+        std::vector<std::vector<int>> choices;
+        for (int k = 0; k < 6; ++k) {  // a reel or two held, often the later ones
+            std::vector<int> held(m.ReelsCount(), -1);
+            for (int h = pick(1, 2); h > 0; --h) {
+                const int r = pick(0, m.ReelsCount() - 1);
+                held[r] = pick(0, static_cast<int>(m.reels[r].symbOrder.size()) - 1);
+            }
+            choices.push_back(held);
+        }
+        const auto figures = cycle.RunHeld(lines, 1, choices);
+        for (std::size_t c = 0; c < choices.size(); ++c) {
+            Wide paid = 0, spins = 0;
+            std::uint64_t combos = 0, hits = 0;
+            std::int64_t top = 0;
+            SpinResult r;
+            PayoutStatistics::ForEachStop(eval, [&](std::span<const int> stops, std::span<const int> window) {
+                for (std::size_t reel = 0; reel < stops.size(); ++reel)
+                    if (choices[c][reel] >= 0 && stops[reel] != choices[c][reel]) return;
+                eval.Search(window, lines, r);
+                const std::int64_t coins = eval.PaidCoins(r, 1), free = eval.PaidFreeSpins(r, 1);
+                ++combos;
+                paid += coins;
+                spins += free;
+                if (!r.lineWins.empty() || r.scatter.Won() || free > 0) ++hits;
+                top = std::max(top, coins);
+            });
+            const CycleFigures& f = figures[c];
+            EXPECT_TRUE(f.combinations == combos) << c;
+            EXPECT_TRUE(f.paid == paid) << c;
+            EXPECT_TRUE(f.freeSpins == spins) << c;
+            EXPECT_EQ(f.hits, hits) << c;
+            EXPECT_EQ(f.topAward, top) << c;
+        }
     }
 }
 
