@@ -75,6 +75,12 @@ std::vector<HeldChoice> HeldChoices(const Machine& m,
     return choices;
 }
 
+// A count held as a double, as a whole number (the top of the range past it).
+std::uint64_t WholeCount(double n) {
+    return n >= 1.8e19 ? std::numeric_limits<std::uint64_t>::max()
+                       : static_cast<std::uint64_t>(std::max(0.0, n));
+}
+
 }  // namespace
 
 HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
@@ -101,7 +107,7 @@ HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, c
             std::size_t set = 0;
             while (set + 1 < sets.size() && at >= sizes[set]) at -= sizes[set++];
             std::vector<int> held(m.ReelsCount(), -1);
-            auto index = static_cast<std::uint64_t>(std::min(at, sizes[set] - 1));
+            std::uint64_t index = WholeCount(std::min(at, sizes[set] - 1));
             for (int r : sets[set]) {
                 held[r] = windows[r][index % windows[r].size()].first;
                 index /= windows[r].size();
@@ -113,7 +119,7 @@ HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, c
         cycle.RunHeld(m.ReelsCount() > 0 ? static_cast<int>(m.payLines.size()) : 0, 1, sample, &shared);
         const double walked =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - shared;
-        cost.walks += static_cast<std::uint64_t>(total) * static_cast<std::uint64_t>(linesCounts);
+        cost.walks = WholeCount(static_cast<double>(cost.walks) + total * linesCounts);
         cost.seconds += (shared + std::max(0.0, walked) / samples * total) * linesCounts;
     }
     return cost;
