@@ -187,8 +187,9 @@ int main(int argc, char** argv) {
     constexpr const char* jointFigures =
         "the hit frequency, spread, top award, bonus odds and exact level-ups need every window walked";
     const std::string perLines = walks > 1 ? " (" + std::to_string(walks) + " walks, one a lines count)" : "";
+    double walking = 0;  // what the sheet's walks should take
     if (method == CycleMethod::Literal) {
-        if (const double t = LiteralSeconds(combos, allLines) * walks; t > 60)
+        if (const double t = walking = LiteralSeconds(combos, allLines) * walks; t > 60)
             std::fprintf(stderr, "tarvo-stats: the literal method should take about %s here; it starts now\n",
                          Duration(t).c_str());
     } else if (method == CycleMethod::Decomposition && combos > static_cast<Wide>(ExactCycle::JointLimit)) {
@@ -198,6 +199,7 @@ int main(int argc, char** argv) {
     } else {
         const WalkWork work = cycle.CountWalk(3);
         const double one = work.Seconds(), t = one * walks;
+        walking = t;
         if (budgeted && one > walkSeconds) {
             std::fprintf(stderr,
                          "tarvo-stats: %s: that should take %s here, past --walk-seconds (%s); left out "
@@ -230,8 +232,11 @@ int main(int argc, char** argv) {
             std::fprintf(stderr, "%s, past --walk-seconds (%s); left out\n", what.c_str(),
                          Duration(walkSeconds).c_str());
             holdTable = false;
-        } else if (holds.seconds > 60) {
-            std::fprintf(stderr, "%s; it starts after the sheet's walk\n", what.c_str());
+        } else if (holds.seconds + walking > 60) {  // a run past a minute with the walk before it
+            std::fprintf(stderr, "%s%s; it starts after the sheet's walk\n", what.c_str(),
+                         walking >= 1
+                             ? (" (the whole run about " + Duration(holds.seconds + walking) + ")").c_str()
+                             : "");
         }
     }
     const CycleFigures figures = cycle.Run(method, lines, lineBet, joint, budget);
