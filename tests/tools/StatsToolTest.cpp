@@ -380,7 +380,8 @@ TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
     fs::remove_all(dir);
 }
 
-// With --bets every lines count walks on its own budget; a bet whose walk is cut off says so.
+// With --bets every lines count walks on its own budget; a bet whose walk is cut off says so, and its total
+// (bonuses left out) is not called under 100 %: this machine's sure part stays under, so it is not known.
 TEST(StatsTool, SaysWhichBetsWalksWereCutOff) {
     const StatsMachineText machine("bets", StatsTestLongStrips(2, 3));
     for (const bool cut : {false, true}) {
@@ -391,18 +392,27 @@ TEST(StatsTool, SaysWhichBetsWalksWereCutOff) {
         ToolRun json = RunStats(args);
         ASSERT_EQ(text.exitCode, 0) << text.err;
         ASSERT_EQ(json.exitCode, 0) << json.err;
-        const auto bets = nlohmann::json::parse(json.out)["bets"];
+        const auto sheet = nlohmann::json::parse(json.out);
+        const auto& bets = sheet["bets"];
         ASSERT_EQ(bets.size(), 3u * 20) << "lines 1 to 3, line bets 1 to 20";
-        std::size_t marked = 0, rows = 0;
-        for (std::size_t at = text.out.find("walk cut off"); at != std::string::npos;
-             at = text.out.find("walk cut off", at + 1))
-            ++marked;
+        const auto count = [&](const std::string& said) {
+            std::size_t n = 0;
+            for (std::size_t at = text.out.find(said); at != std::string::npos;
+                 at = text.out.find(said, at + 1))
+                ++n;
+            return n;
+        };
+        std::size_t rows = 0;
         for (const auto& b : bets) {
             EXPECT_EQ(b["walk_cut"], cut);
             EXPECT_EQ(b["total_sd_per_paid_spin"].is_null(), cut);
+            EXPECT_EQ(b["over_100"].is_null(), cut) << b.dump();
             ++rows;
         }
-        EXPECT_EQ(marked, cut ? rows : 0) << text.out;
+        EXPECT_EQ(sheet["over_100"].is_null(), cut) << "the default bet's walk is cut the same way";
+        EXPECT_EQ(count("walk cut off"), cut ? rows + 1 : 0) << text.out;
+        EXPECT_EQ(count("not checked against 100 %"), cut ? rows + 1 : 0) << text.out;
+        EXPECT_EQ(count("OVER 100 %"), 0u) << text.out;
     }
 }
 

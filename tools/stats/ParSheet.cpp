@@ -4,6 +4,8 @@
 #include <cstdio>
 #include <limits>
 #include <nlohmann/json.hpp>
+#include <optional>
+#include <string>
 
 #include "platform/system/Log.h"
 #include "slot/maths/NumberText.h"
@@ -79,7 +81,20 @@ std::string TotalText(const ReturnParts& p) {
     return t ? Fixed(*t, 4) + " %" : "unbounded";
 }
 
-bool OverHundred(const ReturnParts& p) { return !p.Total() || *p.Total() > 100; }
+// Over 100 %, under, or not known (none): a cut-off walk leaves the bonuses out and bounds the levels from
+// above, so only a total that passes 100 % without those levels is sure.
+std::optional<bool> OverHundred(const ReturnParts& p, bool walked) {
+    const auto t = p.Total();
+    if (!t) return true;  // free spins without end
+    if (walked) return *t > 100;
+    if (*t - (p.levelsExact ? 0 : p.levels) > 100) return true;
+    return std::nullopt;
+}
+
+std::string OverHundredText(const ReturnParts& p, bool walked) {
+    const auto over = OverHundred(p, walked);
+    return !over ? "   not checked against 100 %" : *over ? "   OVER 100 %" : "";
+}
 
 void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f, const WholeSheet& w) {
     const ReturnParts& p = w.parts;
@@ -104,7 +119,8 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
             << " coins each"
             << (p.levelsExact ? "; exact on the progress grid, the game adds in single precision)\n"
                               : "; bounded by the mean progress)\n");
-    out << "  total return             " << TotalText(p) << (OverHundred(p) ? "   OVER 100 %" : "") << "\n";
+    out << "  total return             " << TotalText(p) << OverHundredText(p, f.joint)
+        << (f.joint ? "" : " (walk cut off: bonuses left out, levels bounded)") << "\n";
     if (w.spread)
         out << "  its spread               " << Fixed(*w.spread, 4)
             << " bets per paid spin (an estimate: the parts taken as independent)\n";
@@ -115,7 +131,7 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
         for (const auto& b : w.bets) {
             char row[128];
             std::snprintf(row, sizeof row, "  %5d  %8d  %9d  ", b.lines, b.lineBet, b.lines * b.lineBet);
-            out << row << TotalText(b.parts) << (OverHundred(b.parts) ? "   OVER 100 %" : "")
+            out << row << TotalText(b.parts) << OverHundredText(b.parts, b.walked)
                 << (b.walked ? "" : "   walk cut off: bonuses and spread left out, levels bounded") << "\n";
         }
     }
@@ -141,12 +157,14 @@ void WholeText(std::ostream& out, const Machine& machine, const CycleFigures& f,
     }
 }
 
-nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p, std::optional<double> spread) {
+nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p, std::optional<double> spread,
+                         bool walked) {
     using nlohmann::json;
     json j;
     j["total_sd_per_paid_spin"] = spread ? json(*spread) : json(nullptr);
     j["total_return_percent"] = p.Total() ? json(*p.Total()) : json(nullptr);
-    j["over_100"] = OverHundred(p);
+    const auto over = OverHundred(p, walked);
+    j["over_100"] = over ? json(*over) : json(nullptr);
     j["spins_per_paid_spin"] = p.freeSpinsFactor ? json(*p.freeSpinsFactor) : json(nullptr);
     j["lines_percent"] = p.lines;
     json jp = json::object();
@@ -164,17 +182,17 @@ nlohmann::json PartsJson(const Machine& machine, const ReturnParts& p, std::opti
     return j;
 }
 
-void WholeJson(nlohmann::json& j, const Machine& machine, const WholeSheet& w) {
+void WholeJson(nlohmann::json& j, const Machine& machine, const CycleFigures& f, const WholeSheet& w) {
     using nlohmann::json;
     j["scene"] = w.scene.scene.empty() ? json(nullptr) : json(w.scene.scene);
-    j["whole_return"] = PartsJson(machine, w.parts, w.spread);
+    j["whole_return"] = PartsJson(machine, w.parts, w.spread, f.joint);
     j["total_sd_per_paid_spin"] = j["whole_return"]["total_sd_per_paid_spin"];
     j["total_return_percent"] = j["whole_return"]["total_return_percent"];
     j["over_100"] = j["whole_return"]["over_100"];
     if (!w.bets.empty()) {
         json bets = json::array();
         for (const auto& b : w.bets) {
-            json e = PartsJson(machine, b.parts, b.spread);
+            json e = PartsJson(machine, b.parts, b.spread, b.walked);
             e["lines"] = b.lines;
             e["line_bet"] = b.lineBet;
             e["walk_cut"] = !b.walked;
@@ -338,7 +356,7 @@ std::string ParSheet::Json(const Machine& machine, const CycleFigures& f, const 
     j["rtp_with_free_spins_and_bonuses_percent"] =
         f.RtpWithFreeSpinsPercent() ? json((f.RtpPercent() + bonusPercent) / (1 - f.FreeSpinsPerSpin()))
                                     : json(nullptr);
-    if (whole) WholeJson(j, machine, *whole);
+    if (whole) WholeJson(j, machine, f, *whole);
     j["method"] = f.method;
     j["seconds"] = f.seconds;
     if (sample) {
