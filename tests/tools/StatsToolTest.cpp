@@ -232,6 +232,7 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
     std::string longStrip = R"({"symbOrder": [)";
     for (int i = 0; i <= 100000; ++i) longStrip += std::string(i ? "," : "") + "0";
     const StatsMachineText stops("stops", machine(longStrip + "]}", R"(, "payLines": [[0]])"));
+    const StatsMachineText wide("wide", StatsTestLongStrips(1000));  // 10^20 combinations
     struct Case {
         std::vector<std::string> args;
         const char* says;
@@ -242,6 +243,10 @@ TEST(StatsTool, RefusesFilesAndOptionsPastItsBoundsWithAClearMessage) {
         {{noLines.path.string()}, "a machine needs at least one line"},
         {{huge.path.string()}, "pay: number out of range"},
         {{stops.path.string()}, "a strip holds at most 100 000 stops"},
+        {{wide.path.string(), "--method", "pruned"},
+         "the pruned method counts in 64 bits, and this machine "
+         "has more than 2^64 stop combinations"},
+        {{wide.path.string(), "--method", "literal"}, "the literal method counts in 64 bits"},
         {{Tiny, "--sample", "-5"},
          "--sample needs a whole number of spins from 1 to 1 000 000 000, not '-5'"},
         {{Tiny, "--sample", "18446744073709551616"}, "from 1 to 1 000 000 000"},

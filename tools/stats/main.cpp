@@ -178,6 +178,14 @@ int main(int argc, char** argv) {
     // counted past that is left out at once, and one that runs past it is cut off and said after.
     Wide combos = machine->reels.empty() ? 0 : 1;
     for (const auto& reel : machine->reels) combos *= static_cast<std::int64_t>(reel.symbOrder.size());
+    if (method != CycleMethod::Decomposition && combos > static_cast<Wide>(ExactCycle::JointLimit)) {
+        // their counts are 64-bit and would wrap: a wrong sheet, not a slow one
+        std::fprintf(stderr,
+                     "tarvo-stats: the %s method counts in 64 bits, and this machine has more than 2^64 stop "
+                     "combinations (the default method gives its figures, the joint ones left out)\n",
+                     ExactCycle::Name(method));
+        return 2;
+    }
     const int allLines = static_cast<int>(machine->payLines.size());
     const int walks = bets ? allLines - std::clamp(machine->minLines, 1, std::max(1, allLines)) + 1
                            : 1;  // one a lines count
