@@ -421,6 +421,32 @@ TEST(StatsTool, SaysWhichBetsWalksWereCutOff) {
     }
 }
 
+// A hold table lists every choice with its figures: three held reels of 120 stops make millions, too many
+// to keep, so it is left out and said, by the pruned method (no time budget) as by the default one.
+TEST(StatsTool, LeavesOutAHoldTableWithTooManyChoicesToList) {
+    namespace fs = std::filesystem;
+    const fs::path dir = fs::temp_directory_path() / ("tarvo-stats-many-holds-" + std::to_string(getpid()));
+    fs::create_directories(dir / "machines");
+    fs::create_directories(dir / "scenes");
+    std::ofstream(dir / "machines/many.json") << StatsTestRandomMachine(120, 3, 120, 3, 3);
+    std::ofstream(dir / "scenes/many.json") << R"({"name": "many", "children": [
+        {"name": "Slot", "components": [{"type": "SlotController", "fields": {"machineFile": "many"}}]},
+        {"name": "Hold", "components": [{"type": "HoldFeature", "fields": {"maxHold": 3}}]}]})";
+    const std::string machine = (dir / "machines/many.json").string();
+    for (const char* method : {"pruned", "decomposition"}) {
+        ToolRun r = RunStats({machine, "--json", "--method", method}, StatsKillSeconds);
+        ASSERT_EQ(r.exitCode, 0) << method << ": " << r.err;
+        EXPECT_TRUE(std::regex_search(
+            r.err, std::regex("the hold table has [0-9 ]{9,} held choices, more than the 1 000 000 it can "
+                              "list; left out")))
+            << method << ": " << r.err;
+        const auto j = nlohmann::json::parse(r.out);
+        EXPECT_FALSE(j.contains("holds")) << method;
+        EXPECT_FALSE(j["hit_frequency"].is_null()) << method << ": the sheet itself is whole";
+    }
+    fs::remove_all(dir);
+}
+
 // The shipped machines as tuned: the whole return at the default bet between 94 % and 97 %, never above
 // 97 % at any bet the panel allows, no hold above 100 % at any bet; the text sheet says the same.
 class ShippedReturn : public ::testing::TestWithParam<const char*> {};

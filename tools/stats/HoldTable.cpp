@@ -120,6 +120,7 @@ HoldTable::Cost HoldTable::Estimate(const Machine& m, const ExactCycle& cycle, c
         const double walked =
             std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count() - shared;
         cost.walks = WholeCount(static_cast<double>(cost.walks) + total * linesCounts);
+        cost.choices = WholeCount(static_cast<double>(cost.choices) + total);
         cost.seconds += (shared + std::max(0.0, walked) / samples * total) * linesCounts;
     }
     return cost;

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -25,7 +26,10 @@ public:
     struct Cost {
         double seconds = 0;
         std::uint64_t walks = 0;
+        std::uint64_t choices = 0;  // in one table (Build lists them all)
     };
+    // Past this many choices a table is not built: every choice and its figures are kept in memory.
+    static constexpr std::uint64_t MaxChoices = 1'000'000;
     static Cost Estimate(const Machine& m, const ExactCycle& cycle, const SceneValues& scene,
                          int linesCounts);
 };

@@ -236,7 +236,14 @@ int main(int argc, char** argv) {
         const HoldTable::Cost holds = HoldTable::Estimate(*machine, cycle, *scene, walks);
         const std::string what = "tarvo-stats: the hold table (" + ParSheet::Grouped(holds.walks) +
                                  " held walks) should take about " + Duration(holds.seconds) + " here";
-        if (budgeted && holds.seconds > walkSeconds) {
+        if (holds.choices > HoldTable::MaxChoices) {
+            std::fprintf(stderr,
+                         "tarvo-stats: the hold table has %s held choices, more than the %s it can list; "
+                         "left out\n",
+                         ParSheet::Grouped(holds.choices).c_str(),
+                         ParSheet::Grouped(HoldTable::MaxChoices).c_str());
+            holdTable = false;
+        } else if (budgeted && holds.seconds > walkSeconds) {
             std::fprintf(stderr, "%s, past --walk-seconds (%s); left out\n", what.c_str(),
                          Duration(walkSeconds).c_str());
             holdTable = false;
