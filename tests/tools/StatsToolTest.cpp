@@ -386,39 +386,47 @@ TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
 }
 
 // With --bets every lines count walks on its own budget; a bet whose walk is cut off says so, and its total
-// (bonuses left out) is not called under 100 %: this machine's sure part stays under, so it is not known.
+// (bonuses left out) is not called under 100 %: not known while its sure part stays under (the first
+// machine), over once that part alone passes 100 % (the second: three A pay 2 000, 200 % of the bet).
 TEST(StatsTool, SaysWhichBetsWalksWereCutOff) {
-    const StatsMachineText machine("bets", StatsTestLongStrips(2, 3));
-    for (const bool cut : {false, true}) {
-        std::vector<std::string> args = {machine.path.string(), "--bets"};
-        if (cut) args.insert(args.end(), {"--walk-seconds", "0"});
-        ToolRun text = RunStats(args);
-        args.push_back("--json");
-        ToolRun json = RunStats(args);
-        ASSERT_EQ(text.exitCode, 0) << text.err;
-        ASSERT_EQ(json.exitCode, 0) << json.err;
-        const auto sheet = nlohmann::json::parse(json.out);
-        const auto& bets = sheet["bets"];
-        ASSERT_EQ(bets.size(), 3u * 20) << "lines 1 to 3, line bets 1 to 20";
-        const auto count = [&](const std::string& said) {
-            std::size_t n = 0;
-            for (std::size_t at = text.out.find(said); at != std::string::npos;
-                 at = text.out.find(said, at + 1))
-                ++n;
-            return n;
-        };
-        std::size_t rows = 0;
-        for (const auto& b : bets) {
-            EXPECT_EQ(b["walk_cut"], cut);
-            EXPECT_EQ(b["total_sd_per_paid_spin"].is_null(), cut);
-            EXPECT_EQ(b["over_100"].is_null(), cut) << b.dump();
-            ++rows;
+    std::string richText = StatsTestLongStrips(2, 3);
+    const std::string cheap = "\"pay\": 200";
+    richText.replace(richText.find(cheap), cheap.size(), "\"pay\": 2000");
+    const StatsMachineText plain("bets", StatsTestLongStrips(2, 3)), rich("rich", richText);
+    for (const auto* machine : {&plain, &rich})
+        for (const bool cut : {false, true}) {
+            const bool over = machine == &rich;
+            SCOPED_TRACE(std::string(over ? "rich" : "plain") + (cut ? ", cut" : ""));
+            std::vector<std::string> args = {machine->path.string(), "--bets"};
+            if (cut) args.insert(args.end(), {"--walk-seconds", "0"});
+            ToolRun text = RunStats(args);
+            args.push_back("--json");
+            ToolRun json = RunStats(args);
+            ASSERT_EQ(text.exitCode, 0) << text.err;
+            ASSERT_EQ(json.exitCode, 0) << json.err;
+            const auto sheet = nlohmann::json::parse(json.out);
+            const auto& bets = sheet["bets"];
+            ASSERT_EQ(bets.size(), 3u * 20) << "lines 1 to 3, line bets 1 to 20";
+            const auto count = [&](const std::string& said) {
+                std::size_t n = 0;
+                for (std::size_t at = text.out.find(said); at != std::string::npos;
+                     at = text.out.find(said, at + 1))
+                    ++n;
+                return n;
+            };
+            const nlohmann::json said = cut && !over ? nlohmann::json(nullptr) : nlohmann::json(over);
+            std::size_t rows = 0;
+            for (const auto& b : bets) {
+                EXPECT_EQ(b["walk_cut"], cut);
+                EXPECT_EQ(b["total_sd_per_paid_spin"].is_null(), cut);
+                EXPECT_EQ(b["over_100"], said) << b.dump();
+                ++rows;
+            }
+            EXPECT_EQ(sheet["over_100"], said) << "the default bet's walk is cut the same way";
+            EXPECT_EQ(count("walk cut off"), cut ? rows + 1 : 0) << text.out;
+            EXPECT_EQ(count("not checked against 100 %"), cut && !over ? rows + 1 : 0) << text.out;
+            EXPECT_EQ(count("OVER 100 %"), over ? rows + 1 : 0) << text.out;
         }
-        EXPECT_EQ(sheet["over_100"].is_null(), cut) << "the default bet's walk is cut the same way";
-        EXPECT_EQ(count("walk cut off"), cut ? rows + 1 : 0) << text.out;
-        EXPECT_EQ(count("not checked against 100 %"), cut ? rows + 1 : 0) << text.out;
-        EXPECT_EQ(count("OVER 100 %"), 0u) << text.out;
-    }
 }
 
 // A hold table lists every choice with its figures: three held reels of 120 stops make millions, too many
