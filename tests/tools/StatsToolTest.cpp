@@ -177,6 +177,29 @@ struct StatsMachineText {
     ~StatsMachineText() { std::filesystem::remove(path); }
 };
 
+// A machine beside the scene that lets a player hold up to `maxHold` of its reels, in a folder of their own.
+struct StatsHeldMachine {
+    std::filesystem::path dir;
+    std::string path;
+    StatsHeldMachine(const std::string& name, const std::string& text, int maxHold)
+        : dir(std::filesystem::temp_directory_path() /
+              ("tarvo-stats-" + name + "-" + std::to_string(::getpid()))) {
+        std::filesystem::create_directories(dir / "machines");
+        std::filesystem::create_directories(dir / "scenes");
+        std::ofstream(dir / "machines" / (name + ".json")) << text;
+        const auto component = [](const char* type, nlohmann::json fields) {
+            return nlohmann::json{{"type", type}, {"fields", std::move(fields)}};
+        };
+        std::ofstream(dir / "scenes" / (name + ".json")) << nlohmann::json{
+            {"name", name},
+            {"children",
+             {{{"name", "Slot"}, {"components", {component("SlotController", {{"machineFile", name}})}}},
+              {{"name", "Hold"}, {"components", {component("HoldFeature", {{"maxHold", maxHold}})}}}}}};
+        path = (dir / "machines" / (name + ".json")).string();
+    }
+    ~StatsHeldMachine() { std::filesystem::remove_all(dir); }
+};
+
 // `n` lines across five reels of three rows.
 std::string StatsTestLines(int n) {
     std::string out;
@@ -357,15 +380,8 @@ TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
 // 327 771 walks (minutes). Past --walk-seconds the default method leaves it out, said before it starts;
 // given the time, it is announced and walked (killed here).
 TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarvo-stats-holds-" + std::to_string(getpid()));
-    fs::create_directories(dir / "machines");
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "machines/held.json") << StatsTestRandomMachine(200, 3, 200, 3, 20);
-    std::ofstream(dir / "scenes/held.json") << R"({"name": "held", "children": [
-        {"name": "Slot", "components": [{"type": "SlotController", "fields": {"machineFile": "held"}}]},
-        {"name": "Hold", "components": [{"type": "HoldFeature", "fields": {"maxHold": 2}}]}]})";
-    const std::string machine = (dir / "machines/held.json").string();
+    const StatsHeldMachine held("held", StatsTestRandomMachine(200, 3, 200, 3, 20), 2);
+    const std::string& machine = held.path;
     const std::string said =
         "the hold table \\(327 771 held walks\\) should take about [0-9]+ (minutes|hours) here";
 
@@ -382,7 +398,6 @@ TEST(StatsTool, SaysHowLongTheHoldTableTakesBeforeItStarts) {
     EXPECT_TRUE(std::regex_search(walked.err, std::regex(said + "; it starts after the sheet's walk")))
         << walked.err;
     EXPECT_EQ(walked.exitCode, -1) << "it walks (and is killed here): " << walked.err;
-    fs::remove_all(dir);
 }
 
 // With --bets every lines count walks on its own budget; a bet whose walk is cut off says so, and its total
@@ -432,15 +447,8 @@ TEST(StatsTool, SaysWhichBetsWalksWereCutOff) {
 // A hold table lists every choice with its figures: three held reels of 120 stops make millions, too many
 // to keep, so it is left out and said, by the pruned method (no time budget) as by the default one.
 TEST(StatsTool, LeavesOutAHoldTableWithTooManyChoicesToList) {
-    namespace fs = std::filesystem;
-    const fs::path dir = fs::temp_directory_path() / ("tarvo-stats-many-holds-" + std::to_string(getpid()));
-    fs::create_directories(dir / "machines");
-    fs::create_directories(dir / "scenes");
-    std::ofstream(dir / "machines/many.json") << StatsTestRandomMachine(120, 3, 120, 3, 3);
-    std::ofstream(dir / "scenes/many.json") << R"({"name": "many", "children": [
-        {"name": "Slot", "components": [{"type": "SlotController", "fields": {"machineFile": "many"}}]},
-        {"name": "Hold", "components": [{"type": "HoldFeature", "fields": {"maxHold": 3}}]}]})";
-    const std::string machine = (dir / "machines/many.json").string();
+    const StatsHeldMachine many("many", StatsTestRandomMachine(120, 3, 120, 3, 3), 3);
+    const std::string& machine = many.path;
     for (const char* method : {"pruned", "decomposition"}) {
         ToolRun r = RunStats({machine, "--json", "--method", method}, StatsKillSeconds);
         ASSERT_EQ(r.exitCode, 0) << method << ": " << r.err;
@@ -452,7 +460,6 @@ TEST(StatsTool, LeavesOutAHoldTableWithTooManyChoicesToList) {
         EXPECT_FALSE(j.contains("holds")) << method;
         EXPECT_FALSE(j["hit_frequency"].is_null()) << method << ": the sheet itself is whole";
     }
-    fs::remove_all(dir);
 }
 
 // The shipped machines as tuned: the whole return at the default bet between 94 % and 97 %, never above
