@@ -351,7 +351,8 @@ TEST(StatsTool, SaysHowLongALongExactRunTakesBeforeItStarts) {
         std::string says;  // a pattern
         bool finishes;
     };
-    const std::string minutes = "should take about [0-9]+ minutes here";
+    // a count cut short by a busy machine says "more than about"
+    const std::string minutes = "should take (more than )?about [0-9]+ (seconds|minutes) here";
     const Case cases[] = {
         {{},
          "every window walked: that " + minutes + R"(, past --walk-seconds \(60 seconds\); left out)",
